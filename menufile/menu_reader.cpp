@@ -1,0 +1,256 @@
+#include "menufile/menu_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "menufile/messages.h"
+#include "model/utility.h"
+
+namespace brisa {
+
+namespace {
+
+template <typename Record>
+bool crcMatches(const Record& record, std::size_t size = sizeof(Record)) {
+    std::uint16_t stored = 0;
+    std::memcpy(&stored, &record, sizeof stored);
+    return stored == Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&record) + 2, size - 2);
+}
+
+// Reads one record layout into copies of the working records.
+class LayoutReader {
+public:
+    LayoutReader(RecordSource& source, MenuLayout layout, ProductLibrary& library, ProductGroups_Tag& groups,
+                 ImageList& images)
+        : source_(source), layout_(layout), library_(library), groups_(groups), images_(images) {}
+
+    // Result of the header step alone, so the caller can fall back to the
+    // earlier layout on a CRC mismatch.
+    enum class HeaderCheck { Ok, Short, CrcMismatch };
+
+    HeaderCheck readHeader() {
+        const std::size_t headerBytes = layout_ == MenuLayout::Current ? kHeaderBytes : kEarlierHeaderBytes;
+        if (!source_.readAt(0, &library_, headerBytes)) {
+            return HeaderCheck::Short;
+        }
+        const std::uint16_t crc = Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&library_) + 2, headerBytes - 2);
+        return crc == library_.headerCrc ? HeaderCheck::Ok : HeaderCheck::CrcMismatch;
+    }
+
+    ReadResult readRecords(bool& laneRecordRead) {
+        if (library_.fileRevision != 1) {
+            return fail(FileResult::failure(messages::kUnknownRevision));
+        }
+        if (library_.configOffset == 0) {
+            return fail(FileResult::silentFailure("the header gives no configuration record"));
+        }
+        if (!source_.readAt(library_.configOffset, &library_.config, sizeof(MenuConfig))) {
+            return fail(pastEnd("the configuration record"));
+        }
+        if (!crcMatches(library_.config)) {
+            return fail(FileResult::failure(messages::kConfigCrc));
+        }
+        for (int i = 0; i < kProductCount; ++i) {
+            if (library_.productOffsets[i] == 0) {
+                continue;
+            }
+            if (!source_.readAt(library_.productOffsets[i], &library_.products[i], sizeof(Product))) {
+                return fail(pastEnd("product " + std::to_string(i + 1)));
+            }
+            if (!crcMatches(library_.products[i])) {
+                return fail(FileResult::failure(messages::productCrc(i + 1)));
+            }
+        }
+        // The header has 40 icon slots, and the editor needs image 0.
+        const int imageCount = library_.config.imageCount;
+        if (imageCount < 1 || imageCount > kMaxImages) {
+            return fail(FileResult::failure(messages::kImageListCorrupted,
+                                            "imageCount is " + std::to_string(imageCount)));
+        }
+        auto icon = std::make_unique<Icon>();
+        for (int k = 0; k < imageCount; ++k) {
+            if (library_.iconOffsets[k] == 0) {
+                return fail(FileResult::failure(messages::kImageListCorrupted,
+                                                "image " + std::to_string(k + 1) + " has no record"));
+            }
+            if (!source_.readAt(library_.iconOffsets[k], icon.get(), sizeof(Icon))) {
+                return fail(pastEnd("image " + std::to_string(k + 1)));
+            }
+            if (!crcMatches(*icon)) {
+                return fail(FileResult::failure(messages::imageCrc(k + 1)));
+            }
+            images_.append(imageFromIcon(*icon));
+        }
+        if (library_.groupsOffset == 0) {
+            return fail(FileResult::silentFailure("the header gives no groups record"));
+        }
+        if (!source_.readAt(library_.groupsOffset, &groups_, sizeof(ProductGroups_Tag))) {
+            return fail(pastEnd("the groups record"));
+        }
+        if (!crcMatches(groups_)) {
+            return fail(FileResult::failure(messages::kGroupsCrc));
+        }
+        if (groups_.groupCount > 0) {
+            --groups_.groupCount;  // the file counts the all-recipes group, memory does not
+        }
+        if (groups_.groupCount > kMaxUserGroups) {
+            // More user groups than there are slots: nothing trustworthy is
+            // left of the group list, so it starts empty.
+            groups_.groupCount = 0;
+        }
+        laneRecordRead = false;
+        if (layout_ == MenuLayout::Current && library_.laneProductsOffset != 0) {
+            if (!source_.readAt(library_.laneProductsOffset, &library_.lanes, sizeof(LaneProducts))) {
+                return fail(pastEnd("the lane record"));
+            }
+            if (!crcMatches(library_.lanes)) {
+                return fail(FileResult::failure(messages::kLaneProductsCrc));
+            }
+            laneRecordRead = true;
+        }
+        ReadResult result;
+        result.ok = true;
+        result.layout = layout_;
+        result.hasLaneRecord = laneRecordRead;
+        return result;
+    }
+
+private:
+    ReadResult fail(FileResult failure) {
+        ReadResult result;
+        static_cast<FileResult&>(result) = std::move(failure);
+        result.layout = layout_;
+        return result;
+    }
+
+    static FileResult pastEnd(const std::string& what) {
+        return FileResult::silentFailure(what + " lies beyond the end of the file");
+    }
+
+    RecordSource& source_;
+    MenuLayout layout_;
+    ProductLibrary& library_;
+    ProductGroups_Tag& groups_;
+    ImageList& images_;
+};
+
+ReadResult silent(std::string detail, MenuLayout layout) {
+    ReadResult result;
+    static_cast<FileResult&>(result) = FileResult::silentFailure(std::move(detail));
+    result.layout = layout;
+    return result;
+}
+
+class StreamSource final : public RecordSource {
+public:
+    explicit StreamSource(std::ifstream& stream) : stream_(stream) {}
+    bool readAt(std::int64_t position, void* destination, std::size_t count) override {
+        if (position < 0) {
+            return false;
+        }
+        stream_.clear();
+        stream_.seekg(static_cast<std::streamoff>(position));
+        if (!stream_) {
+            return false;
+        }
+        stream_.read(static_cast<char*>(destination), static_cast<std::streamsize>(count));
+        return static_cast<std::size_t>(stream_.gcount()) == count;
+    }
+
+private:
+    std::ifstream& stream_;
+};
+
+class MemorySource final : public RecordSource {
+public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool readAt(std::int64_t position, void* destination, std::size_t count) override {
+        if (position < 0 || static_cast<std::uint64_t>(position) > bytes_.size() ||
+            bytes_.size() - static_cast<std::size_t>(position) < count) {
+            return false;
+        }
+        std::memcpy(destination, bytes_.data() + position, count);
+        return true;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+}  // namespace
+
+ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images) {
+    // Work on copies: a file that fails halfway must not leave a half-read
+    // menu behind, and records the file leaves out keep their current values.
+    auto newLibrary = std::make_unique<ProductLibrary>();
+    auto newGroups = std::make_unique<ProductGroups_Tag>();
+    std::memcpy(newLibrary.get(), &library, sizeof(ProductLibrary));
+    std::memcpy(newGroups.get(), &groups, sizeof(ProductGroups_Tag));
+    ImageList newImages;
+
+    MenuLayout layout = MenuLayout::Current;
+    LayoutReader current(source, MenuLayout::Current, *newLibrary, *newGroups, newImages);
+    LayoutReader::HeaderCheck header = current.readHeader();
+    if (header == LayoutReader::HeaderCheck::Short) {
+        return silent("the file is shorter than its header", layout);
+    }
+    LayoutReader earlier(source, MenuLayout::Earlier, *newLibrary, *newGroups, newImages);
+    LayoutReader* reader = &current;
+    if (header == LayoutReader::HeaderCheck::CrcMismatch) {
+        layout = MenuLayout::Earlier;
+        reader = &earlier;
+        header = earlier.readHeader();
+        if (header == LayoutReader::HeaderCheck::Short) {
+            return silent("the file is shorter than its header", layout);
+        }
+        if (header == LayoutReader::HeaderCheck::CrcMismatch) {
+            ReadResult result;
+            static_cast<FileResult&>(result) = FileResult::failure(messages::kHeaderCrc);
+            result.layout = layout;
+            return result;
+        }
+    }
+    bool laneRecordRead = false;
+    ReadResult result = reader->readRecords(laneRecordRead);
+    if (result.ok) {
+        std::memcpy(&library, newLibrary.get(), sizeof(ProductLibrary));
+        std::memcpy(&groups, newGroups.get(), sizeof(ProductGroups_Tag));
+        images = std::move(newImages);
+    }
+    return result;
+}
+
+ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
+                        ImageList& images) {
+    std::error_code ec;
+    errno = 0;
+    std::ifstream stream;
+    if (!std::filesystem::is_directory(path, ec)) {
+        stream.open(path, std::ios::binary);
+    } else {
+        errno = EISDIR;
+    }
+    if (!stream.is_open()) {
+        const int error = errno;
+        const std::u8string name = path.u8string();
+        ReadResult result;
+        static_cast<FileResult&>(result) = FileResult::failure(
+            "Could not open \"" + std::string(name.begin(), name.end()) + "\": " +
+            (error != 0 ? std::generic_category().message(error) : std::string("the file cannot be read")));
+        return result;
+    }
+    StreamSource source(stream);
+    return readMenu(source, library, groups, images);
+}
+
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
+                         ImageList& images) {
+    MemorySource source(bytes);
+    return readMenu(source, library, groups, images);
+}
+
+}  // namespace brisa

@@ -1,0 +1,45 @@
+// Reads .cbr menu files, current layout and the earlier one without lanes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "menufile/file_result.h"
+#include "model/product_image.h"
+#include "model/records.h"
+
+namespace brisa {
+
+enum class MenuLayout { Current, Earlier };
+
+struct ReadResult : FileResult {
+    MenuLayout layout = MenuLayout::Current;
+    bool hasLaneRecord = false;  // false when the lane record was absent or the layout is the earlier one
+};
+
+// Random-access bytes of a menu file.
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+    // Reads exactly `count` bytes at `position`; false when the source ends
+    // first or the position is negative.
+    virtual bool readAt(std::int64_t position, void* destination, std::size_t count) = 0;
+};
+
+// Reads a menu from `source`. Every record is checked against its CRC as it
+// is read and the first error stops the read. The given records and image
+// list change only when the whole read succeeded; records the file leaves out
+// (a product or lane record with offset 0) keep their current contents.
+ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images);
+
+// The same for a file; failing to open it is reported with the system's reason.
+ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
+                        ImageList& images);
+
+// The same for bytes in memory.
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
+                         ImageList& images);
+
+}  // namespace brisa

@@ -1,0 +1,41 @@
+// Serialises the working menu into the .cbr menu file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "menufile/file_result.h"
+#include "model/product_image.h"
+#include "model/records.h"
+
+namespace brisa {
+
+// Size of a menu file holding `imageCount` icons.
+constexpr std::size_t menuFileSize(int imageCount) {
+    return static_cast<std::size_t>(kHeaderBytes + kMenuConfigBytes + kProductCount * kProductBytes +
+                                    imageCount * kIconBytes + kLaneProductsBytes + kGroupsBytes);
+}
+static_assert(menuFileSize(1) == 40296);
+static_assert(menuFileSize(17) == 197384);
+static_assert(menuFileSize(40) == 423198);
+
+// Builds the complete file: header (with every record offset), MenuConfig,
+// the 40 products, one icon per image, the lane record and the groups record
+// with slot 0 named as the all-recipes group and groupCount counting it.
+// Like a save, this updates the working records it is given: the header, the
+// crc fields, imageCount and the slot 0 names stay as written.
+// `images` must hold 1..40 images.
+std::vector<std::uint8_t> buildMenuFile(ProductLibrary& library, ProductGroups_Tag& groups, const ImageList& images);
+
+// Writes the menu to `path` without ever leaving a damaged file behind: the
+// bytes go to a temporary file in the same folder, which replaces `path` only
+// once everything was written and flushed. On failure the existing file is
+// unchanged and `message` holds the system's reason.
+FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
+                         const ImageList& images);
+
+// Replaces `path` with `bytes` as above.
+FileResult replaceFileContents(const std::filesystem::path& path, const std::uint8_t* bytes, std::size_t count);
+
+}  // namespace brisa

@@ -1,0 +1,57 @@
+#include "model/product_image.h"
+
+namespace brisa {
+
+ProductImage::ProductImage() { rgb_.fill(255); }
+
+Rgba ProductImage::pixel(int x, int y) const {
+    const std::size_t at = 3 * (static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x));
+    return Rgba{rgb_[at], rgb_[at + 1], rgb_[at + 2], 255};
+}
+
+void ProductImage::setPixel(int x, int y, const Rgba& colour) {
+    const std::size_t at = 3 * (static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x));
+    rgb_[at] = colour.red;
+    rgb_[at + 1] = colour.green;
+    rgb_[at + 2] = colour.blue;
+}
+
+bool ImageList::append(const ProductImage& image) {
+    if (isFull()) {
+        return false;
+    }
+    images_.push_back(image);
+    return true;
+}
+
+void ImageList::removeAt(int index) {
+    images_.erase(images_.begin() + index);
+}
+
+void iconFromImage(const ProductImage& image, Icon& icon) {
+    icon.signature = 0x4D42;
+    icon.formatCode = 100;
+    icon.width = kImageSide;
+    icon.height = kImageSide;
+    icon.rowBytes = 2 * kImageSide;
+    icon.bitsPerPixel = 16;
+    icon.iconReserved1 = 0;
+    icon.iconReserved2 = 0;
+    for (int y = 0; y < kImageSide; ++y) {
+        for (int x = 0; x < kImageSide; ++x) {
+            icon.pixels[y][x] = Utility_convertToKorvoPixelFormat(image.pixel(x, y));
+        }
+    }
+}
+
+ProductImage imageFromIcon(const Icon& icon) {
+    ProductImage image;
+    for (int y = 0; y < kImageSide; ++y) {
+        for (int x = 0; x < kImageSide; ++x) {
+            image.setPixel(x, y, Utility_convertKorvoPixelToColor(icon.pixels[y][x]));
+        }
+    }
+    return image;
+}
+
+}  // namespace brisa

@@ -1,0 +1,59 @@
+// The working image list: ordered 70 x 70 product pictures, 8 bits per colour
+// channel, at most as many as the menu file has icon slots.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/records.h"
+#include "model/utility.h"
+
+namespace brisa {
+
+class ProductImage {
+public:
+    static constexpr int kSide = kImageSide;
+
+    // A white picture: the editor's image 0.
+    ProductImage();
+
+    Rgba pixel(int x, int y) const;
+    void setPixel(int x, int y, const Rgba& colour);  // alpha is dropped: images are opaque
+
+    // Packed RGB rows, top row first: 3 * kSide * kSide bytes.
+    const std::uint8_t* rgb() const { return rgb_.data(); }
+    std::uint8_t* rgb() { return rgb_.data(); }
+    static constexpr std::size_t kRgbBytes = 3 * kSide * kSide;
+
+    friend bool operator==(const ProductImage&, const ProductImage&) = default;
+
+private:
+    std::array<std::uint8_t, kRgbBytes> rgb_;
+};
+
+class ImageList {
+public:
+    static constexpr int kCapacity = kMaxImages;
+
+    int count() const { return static_cast<int>(images_.size()); }
+    bool isFull() const { return count() >= kCapacity; }
+    // False, leaving the list as it was, when the list is full.
+    bool append(const ProductImage& image);
+    const ProductImage& at(int index) const { return images_.at(static_cast<std::size_t>(index)); }
+    ProductImage& at(int index) { return images_.at(static_cast<std::size_t>(index)); }
+    void removeAt(int index);
+    void clear() { images_.clear(); }
+
+    friend bool operator==(const ImageList&, const ImageList&) = default;
+
+private:
+    std::vector<ProductImage> images_;
+};
+
+// Icon record <-> picture, through the controller's 15-bit pixels.
+void iconFromImage(const ProductImage& image, Icon& icon);
+ProductImage imageFromIcon(const Icon& icon);
+
+}  // namespace brisa
