@@ -1,2 +1,149 @@
 #include <gtest/gtest.h>
-TEST(X, Y) {}
+
+#include <cstring>
+#include <string>
+
+#include "model/records.h"
+#include "model/utility.h"
+
+using namespace brisa;
+
+namespace {
+
+std::uint16_t crcOf(const std::string& text) { return Utility_getCRC16(text.data(), text.size()); }
+
+}  // namespace
+
+TEST(Crc16, PublishedCheckValues) {
+    EXPECT_EQ(crcOf("123456789"), 0x4B37);
+    EXPECT_EQ(crcOf("abc"), 0x5749);
+    EXPECT_EQ(crcOf(""), 0xFFFF);
+    EXPECT_EQ(l_Crc16Table[1], 0xC0C1);
+    EXPECT_EQ(l_Crc16Table[0], 0x0000);
+}
+
+TEST(Crc16, ASingleChangedBitChangesTheCrc) {
+    std::string bytes(9816, '\x5A');
+    const std::uint16_t before = crcOf(bytes);
+    bytes[4000] = static_cast<char>(bytes[4000] ^ 0x01);
+    EXPECT_NE(crcOf(bytes), before);
+}
+
+TEST(TextCodec, EncodesUtf16AsUtf8) {
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(u"ALL RECIPE"), "ALL RECIPE");
+    const std::string katakana = Utility_convertUnicodeToUtf8(u"すべてのレシピ");
+    EXPECT_EQ(katakana.size(), 21U);
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(u"ВСЕ РЕЦЕПТЫ").size(), 21U);
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(u"A\nB"), "A\nB");
+    // A surrogate pair is one four-byte character; a lone surrogate is U+FFFD.
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(u"\U0001F35F"), "\xF0\x9F\x8D\x9F");
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
+}
+
+TEST(TextCodec, LongTextsAreReturnedWhole) {
+    const std::u16string text(500, u'Ж');
+    EXPECT_EQ(Utility_convertUnicodeToUtf8(text).size(), 1000U);
+}
+
+TEST(TextCodec, DecodesUpToTheZeroByteOrTheFieldEnd) {
+    std::uint8_t field[8] = {'F', 'R', '\n', 'Y', 0, 'X', 'X', 'X'};
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(field), u"FR\nY");
+    // No zero byte at all: the text stops at the end of the field.
+    std::uint8_t full[4] = {'A', 'B', 'C', 'D'};
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(full), u"ABCD");
+}
+
+struct InvalidUtf8Case {
+    const char* name;
+    std::string bytes;
+    std::u16string expected;
+};
+
+TEST(TextCodec, InvalidSequencesBecomeReplacementCharacters) {
+    const std::u16string r(1, char16_t(0xFFFD));
+    const InvalidUtf8Case cases[] = {
+        {"lone continuation", "A\x80" "B", u"A" + r + u"B"},
+        {"overlong slash", "\xC0\xAF", r + r},
+        {"truncated three-byte", "\xE3\x81", r},
+        {"truncated then ascii", "\xE3\x81Z", r + u"Z"},
+        {"encoded surrogate", "\xED\xA0\x80", r},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", r},
+        {"invalid lead", "\xFF" "A", r + u"A"},
+        {"valid four-byte", "\xF0\x9F\x8D\x9F", u"\U0001F35F"},
+    };
+    for (const auto& c : cases) {
+        std::uint8_t field[kProductNameBytes] = {};
+        std::memcpy(field, c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(Utility_convertUtf8ToUnicode(field), c.expected) << c.name;
+    }
+}
+
+TEST(TextCodec, ATruncatedSequenceAtTheFieldEndStaysInsideTheField) {
+    // The last byte of the field starts a three-byte character; the decoder
+    // must not look past the field for its continuation bytes.
+    std::uint8_t buffer[6] = {'A', 'B', 'C', 0xE3, 0x81, 0x82};
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(buffer, 4), u"ABC" + std::u16string(1, char16_t(0xFFFD)));
+}
+
+TEST(TextCodec, StoringAFieldClearsItAndKeepsAZeroByte) {
+    std::uint8_t field[kGroupNameBytes];
+    std::memset(field, 0xAB, sizeof field);
+    EXPECT_TRUE(Utility_storeTextField(field, u"LUNCH"));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(field)), "LUNCH");
+    for (std::size_t i = 5; i < sizeof field; ++i) {
+        EXPECT_EQ(field[i], 0) << i;
+    }
+
+    // 27 bytes of text fit a 28-byte field, 28 do not.
+    EXPECT_TRUE(Utility_storeTextField(field, std::u16string(27, u'A')));
+    EXPECT_FALSE(Utility_storeTextField(field, std::u16string(28, u'A')));
+    EXPECT_EQ(field[27], 0);
+    EXPECT_EQ(field[26], 'A');
+
+    // Ten three-byte characters need 30 bytes: the cut keeps nine whole ones.
+    EXPECT_FALSE(Utility_storeTextField(field, std::u16string(10, u'ア')));
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(field), std::u16string(9, u'ア'));
+}
+
+struct TimeCase {
+    std::uint16_t seconds;
+    const char* text;
+    const char* minutesText;
+};
+
+TEST(TimeCodec, SecondsToTexts) {
+    const TimeCase cases[] = {
+        {0, "00:00", "00:00"},       {75, "01:15", "01:15"},       {3599, "59:59", "59:59"},
+        {3600, "01:00:00", "60:00"}, {3900, "01:05:00", "65:00"}, {5940, "01:39:00", "99:00"},
+        {36000, "10:00:00", "600:00"}, {65535, "18:12:15", "1092:15"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utility_getTimeString(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(Utility_getTimeString1(c.seconds), c.minutesText) << c.seconds;
+    }
+}
+
+TEST(TimeCodec, TimeOfDayRoundTrip) {
+    EXPECT_EQ(Utility_getTimeValue(65535), (TimeOfDay{18, 12, 15}));
+    EXPECT_EQ(Utility_getTimeValue1(3661), (TimeOfDay{1, 1, 1}));
+    EXPECT_EQ(Utility_getTimeSeconds(TimeOfDay{23, 59, 59}), 86399U);
+    for (std::uint32_t s = 0; s <= 65535; s += 7) {
+        ASSERT_EQ(Utility_getTimeSeconds(Utility_getTimeValue(static_cast<std::uint16_t>(s))), s);
+    }
+}
+
+TEST(PixelCodec, ColoursToFifteenBitPixels) {
+    EXPECT_EQ(Utility_convertToKorvoPixelFormat({255, 255, 255, 255}), 0x7FFF);
+    EXPECT_EQ(Utility_convertToKorvoPixelFormat({255, 0, 0, 255}), 0x001F);
+    EXPECT_EQ(Utility_convertToKorvoPixelFormat({0, 255, 0, 255}), 0x03E0);
+    EXPECT_EQ(Utility_convertToKorvoPixelFormat({0, 0, 255, 0}), 0x7C00);  // alpha ignored
+    EXPECT_EQ(Utility_convertToKorvoPixelFormat({7, 7, 7, 255}), 0x0000);
+    EXPECT_EQ(Utility_convertKorvoPixelToColor(0x7FFF), (Rgba{248, 248, 248, 255}));
+    EXPECT_EQ(Utility_convertKorvoPixelToColor(0x8000), (Rgba{0, 0, 0, 255}));  // bit 15 ignored
+    EXPECT_EQ(Utility_convertKorvoPixelToColor(0x001F), (Rgba{248, 0, 0, 255}));
+    // Every pixel value without bit 15 survives a trip through a colour.
+    for (unsigned v = 0; v < 0x8000; ++v) {
+        ASSERT_EQ(Utility_convertToKorvoPixelFormat(Utility_convertKorvoPixelToColor(static_cast<std::uint16_t>(v))), v);
+    }
+}

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "menu_fixture.h"
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
+#include "menufile/messages.h"
+#include "model/utility.h"
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace brisa;
+using brisa::test::Menu;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+template <typename T>
+T peek(const Bytes& bytes, std::size_t at) {
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+template <typename T>
+void poke(Bytes& bytes, std::size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+// Recomputes the CRC that leads the record of `size` bytes at `at`.
+void reseal(Bytes& bytes, std::size_t at, std::size_t size) {
+    poke<std::uint16_t>(bytes, at, Utility_getCRC16(bytes.data() + at + 2, size - 2));
+}
+void resealHeader(Bytes& bytes) { reseal(bytes, 0, kHeaderBytes); }
+
+bool crcHolds(const Bytes& bytes, std::size_t at, std::size_t size) {
+    return peek<std::uint16_t>(bytes, at) == Utility_getCRC16(bytes.data() + at + 2, size - 2);
+}
+
+std::size_t iconAt(int k) { return 28032 + static_cast<std::size_t>(kIconBytes) * static_cast<std::size_t>(k); }
+std::size_t productAt(int i) { return 352 + static_cast<std::size_t>(kProductBytes) * static_cast<std::size_t>(i); }
+
+Bytes write(Menu& menu) { return buildMenuFile(*menu.library, *menu.groups, menu.images); }
+
+// The same menu in the earlier layout: a 332-byte header without the lane
+// record's offset, the records right behind it, and no lane record.
+Bytes earlierLayoutOf(const Bytes& current) {
+    const int imageCount = current[336 + 2];
+    Bytes out(kEarlierHeaderBytes, 0);
+    std::memcpy(out.data(), current.data(), kEarlierHeaderBytes);
+    auto append = [&](std::size_t from, std::size_t size) {
+        const auto position = static_cast<std::int32_t>(out.size());
+        out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(from),
+                   current.begin() + static_cast<std::ptrdiff_t>(from + size));
+        return position;
+    };
+    poke(out, 4, append(336, kMenuConfigBytes));
+    for (int i = 0; i < kProductCount; ++i) {
+        poke(out, 8 + 4 * static_cast<std::size_t>(i), append(productAt(i), kProductBytes));
+    }
+    for (int k = 0; k < imageCount; ++k) {
+        poke(out, 168 + 4 * static_cast<std::size_t>(k), append(iconAt(k), kIconBytes));
+    }
+    poke(out, 328, append(static_cast<std::size_t>(peek<std::int32_t>(current, 328)), kGroupsBytes));
+    reseal(out, 0, kEarlierHeaderBytes);
+    return out;
+}
+
+class TempDir {
+public:
+    TempDir() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("brisa-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return path_; }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+// ---- writer -------------------------------------------------------------
+
+TEST(MenuWriter, DefaultMenuLayout) {
+    Menu menu = Menu::defaults();
+    const Bytes file = write(menu);
+    ASSERT_EQ(file.size(), 197384U);
+
+    EXPECT_EQ(peek<std::uint16_t>(file, 2), 1);  // fileRevision
+    EXPECT_EQ(peek<std::int32_t>(file, 4), 336);
+    for (int i = 0; i < kProductCount; ++i) {
+        EXPECT_EQ(peek<std::int32_t>(file, 8 + 4 * static_cast<std::size_t>(i)), static_cast<std::int32_t>(productAt(i)));
+    }
+    for (int k = 0; k < kMaxImages; ++k) {
+        const std::int32_t expected = k < 17 ? static_cast<std::int32_t>(iconAt(k)) : 0;
+        EXPECT_EQ(peek<std::int32_t>(file, 168 + 4 * static_cast<std::size_t>(k)), expected) << k;
+    }
+    EXPECT_EQ(peek<std::int32_t>(file, 332), 194938);  // laneProductsOffset
+    EXPECT_EQ(peek<std::int32_t>(file, 328), 195132);  // groupsOffset
+    EXPECT_EQ(file[195132 + 2], 4);                    // groupCount counts the all-recipes group
+    EXPECT_EQ(file[336 + 2], 17);                      // imageCount
+
+    EXPECT_TRUE(crcHolds(file, 0, kHeaderBytes));
+    EXPECT_TRUE(crcHolds(file, 336, kMenuConfigBytes));
+    for (int i = 0; i < kProductCount; ++i) EXPECT_TRUE(crcHolds(file, productAt(i), kProductBytes)) << i;
+    for (int k = 0; k < 17; ++k) EXPECT_TRUE(crcHolds(file, iconAt(k), kIconBytes)) << k;
+    EXPECT_TRUE(crcHolds(file, 194938, kLaneProductsBytes));
+    EXPECT_TRUE(crcHolds(file, 195132, kGroupsBytes));
+
+    // Icon words and pixels.
+    const std::uint16_t words[] = {0x4D42, 100, 70, 70, 140, 16, 0, 0};
+    for (int k = 0; k < 17; ++k) {
+        for (std::size_t w = 0; w < std::size(words); ++w) {
+            EXPECT_EQ(peek<std::uint16_t>(file, iconAt(k) + 2 + 2 * w), words[w]);
+        }
+    }
+    EXPECT_EQ(peek<std::uint16_t>(file, iconAt(0) + 18), 0x7FFF);  // white image
+    const Rgba sample = menu.images.at(5).pixel(12, 34);
+    EXPECT_EQ(peek<std::uint16_t>(file, iconAt(5) + 18 + 140 * 34 + 2 * 12), Utility_convertToKorvoPixelFormat(sample));
+
+    // Lanes as the default assignment leaves them.
+    const std::uint8_t lanes[] = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3};
+    EXPECT_EQ(std::memcmp(file.data() + 194938 + 2, lanes, sizeof lanes), 0);
+}
+
+TEST(MenuWriter, RecordsAreTheWorkingRecordsByteForByte) {
+    Menu menu = Menu::defaults();
+    const Bytes file = write(menu);
+    const ProductLibrary& lib = *menu.library;
+    EXPECT_EQ(std::memcmp(file.data(), &lib, kHeaderBytes), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 336, &lib.config, kMenuConfigBytes), 0);
+    for (int i = 0; i < kProductCount; ++i) {
+        EXPECT_EQ(std::memcmp(file.data() + productAt(i), &lib.products[i], kProductBytes), 0) << i;
+    }
+    EXPECT_EQ(std::memcmp(file.data() + 194938, &lib.lanes, kLaneProductsBytes), 0);
+    // In memory the groups record counts only the user groups.
+    EXPECT_EQ(menu.groups->groupCount, 3);
+    ProductGroups_Tag inFile;
+    std::memcpy(&inFile, file.data() + 195132, sizeof inFile);
+    EXPECT_EQ(inFile.groupCount, 4);
+    inFile.groupCount = 3;
+    EXPECT_EQ(std::memcmp(&inFile, menu.groups.get(), kGroupsBytes), 0);
+    // The save leaves its header, CRCs and imageCount in the working records.
+    EXPECT_EQ(lib.config.imageCount, 17);
+    EXPECT_EQ(lib.groupsOffset, 195132);
+}
+
+TEST(MenuWriter, FileSizeFollowsTheImageCount) {
+    for (const auto& [extra, size] : {std::pair{0, 40296U}, std::pair{16, 197384U}, std::pair{39, 423198U}}) {
+        Menu menu = Menu::defaults(extra);
+        EXPECT_EQ(write(menu).size(), size);
+        EXPECT_EQ(menuFileSize(extra + 1), size);
+    }
+}
+
+TEST(MenuWriter, SavingTwiceGivesTheSameBytes) {
+    Menu menu = Menu::defaults();
+    const Bytes first = write(menu);
+    EXPECT_EQ(write(menu), first);
+}
+
+TEST(MenuWriter, SlotZeroAlwaysCarriesTheAllRecipesNames) {
+    Menu menu = Menu::defaults(0);
+    menu.groups->groupCount = 0;
+    Utility_storeTextField(menu.groups->groupNames[3][0], u"SOMETHING ELSE");
+    const Bytes file = write(menu);
+    const std::size_t groups = static_cast<std::size_t>(peek<std::int32_t>(file, 328));
+    EXPECT_EQ(file[groups + 2], 1);
+    EXPECT_EQ(menu.groups->groupCount, 0);
+    ProductGroups_Tag inFile;
+    std::memcpy(&inFile, file.data() + groups, sizeof inFile);
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(inFile.groupNames[3][0]), u"TODAS LAS RECETAS");
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(menu.groups->groupNames[3][0]), u"TODAS LAS RECETAS");
+}
+
+TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
+    Menu menu = Menu::defaults(0);
+    menu.images.clear();
+    TempDir dir;
+    const FileResult result = writeMenuFile(dir / "none.cbr", *menu.library, *menu.groups, menu.images);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.cbr"));
+}
+
+// ---- reader -------------------------------------------------------------
+
+TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
+    Menu saved = Menu::defaults(39);
+    saved.library->config.configReserved[4] = 0xEE;
+    saved.library->config.temperatureUnit = 0;
+    saved.library->lanes.laneProduct[0][15] = 9;   // carried lanes 12..23
+    saved.library->lanes.laneProduct[6][23] = 40;
+    saved.library->products[7].shakes[2] = ShakeAlarm{77, 1, 1, 4, 0};
+    saved.library->products[39].productEnabled = 1;
+    Utility_storeTextField(saved.library->products[39].names[7], u"ЖАРЕНЫЙ\nКАРТОФЕЛЬ");
+    saved.groups->groupEnabled[2] = 1;
+    const Bytes file = write(saved);
+
+    Menu loaded = Menu::defaults(0);
+    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(result.layout, MenuLayout::Current);
+    EXPECT_TRUE(result.hasLaneRecord);
+    EXPECT_TRUE(loaded.sameRecordsAs(saved));
+    ASSERT_EQ(loaded.images.count(), 40);
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(loaded.images.at(k), brisa::test::quantised(saved.images.at(k))) << k;
+    }
+    // And what was read saves to the same bytes again.
+    EXPECT_EQ(write(loaded), file);
+}
+
+TEST(MenuReader, ThroughAFileOnDisk) {
+    TempDir dir;
+    Menu saved = Menu::defaults();
+    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *saved.library, *saved.groups, saved.images).ok);
+    EXPECT_EQ(std::filesystem::file_size(dir / "menu.cbr"), 197384U);
+    Menu loaded = Menu::defaults(0);
+    const ReadResult result = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_TRUE(loaded.sameRecordsAs(saved));
+    EXPECT_EQ(loaded.images.count(), 17);
+}
+
+TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
+    Menu saved = Menu::defaults(3);
+    saved.library->products[4].cookTime = 321;
+    const Bytes earlier = earlierLayoutOf(write(saved));
+    ASSERT_EQ(earlier.size(), 197384U - 4 - 194 - 9818 * 13);
+
+    Menu loaded = Menu::defaults(0);
+    std::memset(loaded.library->lanes.laneProduct, 0x21, sizeof loaded.library->lanes.laneProduct);
+    const LaneProducts lanesBefore = loaded.library->lanes;
+    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(result.layout, MenuLayout::Earlier);
+    EXPECT_FALSE(result.hasLaneRecord);
+    EXPECT_EQ(std::memcmp(&loaded.library->lanes, &lanesBefore, sizeof lanesBefore), 0);
+    EXPECT_EQ(loaded.library->products[4].cookTime, 321);
+    EXPECT_EQ(loaded.groups->groupCount, 3);
+    EXPECT_EQ(loaded.images.count(), 4);
+}
+
+TEST(MenuReader, AbsentProductAndLaneRecordsKeepTheirCurrentContents) {
+    Menu saved = Menu::defaults(0);
+    saved.library->products[8].cookTime = 111;
+    Bytes file = write(saved);
+    poke<std::int32_t>(file, 8 + 4 * 8, 0);  // product 8 left out
+    poke<std::int32_t>(file, 332, 0);        // lane record left out
+    resealHeader(file);
+
+    Menu loaded = Menu::defaults(0);
+    loaded.library->products[8].cookTime = 222;
+    loaded.library->lanes.laneProduct[2][2] = 5;
+    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_FALSE(result.hasLaneRecord);
+    EXPECT_EQ(loaded.library->products[8].cookTime, 222);
+    EXPECT_EQ(loaded.library->lanes.laneProduct[2][2], 5);
+}
+
+TEST(MenuReader, GroupCountFromTheFile) {
+    struct Case {
+        std::uint8_t inFile;
+        std::uint8_t inMemory;
+    };
+    // 0 stays 0; 8 in the file is all seven user groups; beyond that the
+    // count cannot be trusted and no user group is kept.
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{4, 3}, Case{8, 7}, Case{9, 0}, Case{255, 0}}) {
+        Menu saved = Menu::defaults(0);
+        Bytes file = write(saved);
+        const std::size_t groups = static_cast<std::size_t>(peek<std::int32_t>(file, 328));
+        file[groups + 2] = c.inFile;
+        reseal(file, groups, kGroupsBytes);
+        Menu loaded = Menu::defaults(0);
+        ASSERT_TRUE(readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images).ok);
+        EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Bytes&)> apply;
+    std::string message;  // empty: the editor shows nothing
+};
+
+TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
+    const auto groupsAt = [](const Bytes& b) { return static_cast<std::size_t>(peek<std::int32_t>(b, 328)); };
+    const Damage damages[] = {
+        {"header byte", [](Bytes& b) { b[2] ^= 0x01; }, messages::kHeaderCrc},
+        {"revision", [](Bytes& b) { poke<std::uint16_t>(b, 2, 2); resealHeader(b); }, messages::kUnknownRevision},
+        {"no configuration", [](Bytes& b) { poke<std::int32_t>(b, 4, 0); resealHeader(b); }, ""},
+        {"configuration byte", [](Bytes& b) { b[336 + 5] ^= 0x10; }, messages::kConfigCrc},
+        {"product 6 name", [](Bytes& b) { b[productAt(5) + 10] ^= 0x20; }, "File read failed. Product# 6 CRC error!"},
+        {"product 40 alarm", [](Bytes& b) { b[productAt(39) + 680] ^= 0x01; }, "File read failed. Product# 40 CRC error!"},
+        {"icon offset missing", [](Bytes& b) { poke<std::int32_t>(b, 168 + 4 * 3, 0); resealHeader(b); },
+         messages::kImageListCorrupted},
+        {"image count 0", [](Bytes& b) { b[336 + 2] = 0; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
+        {"image count 41", [](Bytes& b) { b[336 + 2] = 41; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
+        {"image 3 pixel", [](Bytes& b) { b[iconAt(2) + 5000] ^= 0x04; }, "File read failed. Image# 3 CRC error!"},
+        {"no groups", [](Bytes& b) { poke<std::int32_t>(b, 328, 0); resealHeader(b); }, ""},
+        {"groups byte", [groupsAt](Bytes& b) { b[groupsAt(b) + 100] ^= 0x01; }, messages::kGroupsCrc},
+        {"lane byte", [](Bytes& b) { b[194938 + 20] ^= 0x01; }, messages::kLaneProductsCrc},
+        {"cut inside the groups", [groupsAt](Bytes& b) { b.resize(groupsAt(b) + 100); }, ""},
+        {"cut inside the header", [](Bytes& b) { b.resize(300); }, ""},
+        {"empty", [](Bytes& b) { b.clear(); }, ""},
+        {"negative product offset", [](Bytes& b) { poke<std::int32_t>(b, 8, -692); resealHeader(b); }, ""},
+        {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); }, ""},
+        {"lane record beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); }, ""},
+    };
+    Menu saved = Menu::defaults();
+    const Bytes good = write(saved);
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        Bytes file = good;
+        d.apply(file);
+        Menu loaded = Menu::defaults(2);
+        loaded.library->products[0].cookTime = 42;
+        const Menu before = loaded.copy();
+        const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, d.message);
+        EXPECT_FALSE(result.detail.empty());
+        EXPECT_TRUE(loaded.sameRecordsAs(before));
+        EXPECT_EQ(loaded.images, before.images);
+    }
+}
+
+TEST(MenuReader, HeaderDamageInTheEarlierLayoutToo) {
+    Menu saved = Menu::defaults(0);
+    Bytes earlier = earlierLayoutOf(write(saved));
+    earlier[3] ^= 0x01;
+    Menu loaded = Menu::defaults(0);
+    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, messages::kHeaderCrc);
+}
+
+TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
+    TempDir dir;
+    Menu loaded = Menu::defaults(0);
+    const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.message.find("missing.cbr"), std::string::npos) << missing.message;
+    EXPECT_NE(missing.message.find("No such file"), std::string::npos) << missing.message;
+
+    const ReadResult folder = readMenuFile(dir.path(), *loaded.library, *loaded.groups, loaded.images);
+    EXPECT_FALSE(folder.ok);
+    EXPECT_FALSE(folder.message.empty());
+}
+
+// ---- saving never destroys the previous file ------------------------------
+
+TEST(SafeSave, ReplacesTheFileAndLeavesNoTemporary) {
+    TempDir dir;
+    writeFile(dir / "menu.cbr", Bytes(10, 0x11));
+    Menu menu = Menu::defaults();
+    const FileResult result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    ASSERT_TRUE(result.ok) << result.detail;
+    EXPECT_EQ(readFile(dir / "menu.cbr"), write(menu));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
+}
+
+TEST(SafeSave, UnwritablePlacesAreReportedWithTheSystemsReason) {
+    TempDir dir;
+    Menu menu = Menu::defaults(0);
+    const FileResult noFolder = writeMenuFile(dir / "absent" / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_NE(noFolder.message.find("menu.cbr"), std::string::npos) << noFolder.message;
+
+    std::filesystem::create_directory(dir / "folder.cbr");
+    const FileResult isFolder = writeMenuFile(dir / "folder.cbr", *menu.library, *menu.groups, menu.images);
+    EXPECT_FALSE(isFolder.ok);
+    EXPECT_FALSE(isFolder.message.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cbr"));
+}
+
+#ifdef __linux__
+TEST(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
+    TempDir dir;
+    Menu old = Menu::defaults(0);
+    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *old.library, *old.groups, old.images).ok);
+    const Bytes before = readFile(dir / "menu.cbr");
+
+    // Files may grow to 100000 bytes only: the 197384-byte save runs out of
+    // room halfway, as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Menu menu = Menu::defaults();
+    const FileResult result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("menu.cbr"), std::string::npos) << result.message;
+    EXPECT_EQ(readFile(dir / "menu.cbr"), before);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
+}
+#endif
