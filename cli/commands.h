@@ -1,0 +1,56 @@
+// The commands of brisa-cbr, apart from main() so that tests can run them
+// in-process and see their output and exit status.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "menufile/menu_reader.h"
+#include "model/product_image.h"
+#include "model/records.h"
+
+namespace brisa::cli {
+
+inline constexpr const char* kProgramName = "brisa-cbr";
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // a file could not be written or read
+inline constexpr int kExitUsage = 2;
+
+// A complete menu on the heap: the library record alone is over 400 KB.
+struct Menu {
+    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
+    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
+    ImageList images;
+};
+
+// The menu the editor holds right after start-up: the default menu with its
+// 17 images and the default lane assignments.
+Menu startupMenu();
+
+// Reads `path` as the editor's Open does, starting from the start-up menu.
+ReadResult openMenu(const std::filesystem::path& path, Menu& menu);
+
+// One line of `check` without the line break: "FILE: ok" or
+// "FILE: failed: " and the reader's message, or its detail where the reader
+// shows no message.
+std::string checkLine(const std::string& file, const FileResult& result);
+
+// The same as one JSON object: file, ok, message, detail.
+std::string checkJson(const std::string& file, const FileResult& result);
+
+// The menu as the JSON document of `dump`. `iconCrcs` holds the CRC of each
+// icon record as the file holds it, one per image.
+std::string dumpJson(const Menu& menu, const ReadResult& result, const std::vector<std::uint16_t>& iconCrcs);
+
+std::string usageText();
+
+// Runs the tool on `args` (the arguments after the program name) and returns
+// the exit status.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace brisa::cli
