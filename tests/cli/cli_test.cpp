@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "json_value.h"
+#include "menu_bytes.h"
+#include "menufile/menu_writer.h"
+#include "menufile/messages.h"
+#include "model/utility.h"
+
+#ifdef __unix__
+#include <sys/wait.h>
+#endif
+
+using namespace brisa;
+using brisa::test::Bytes;
+using brisa::test::JsonParser;
+using brisa::test::JsonValue;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome runTool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome outcome;
+    outcome.status = cli::run(args, out, err);
+    outcome.out = out.str();
+    outcome.err = err.str();
+    return outcome;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+Bytes readBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A folder of its own per test, holding the start-up menu as written by
+// `brisa-cbr new`.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device entropy;
+        folder_ = std::filesystem::temp_directory_path() / ("brisa-cli-" + std::to_string(entropy()));
+        std::filesystem::create_directories(folder_);
+        const Outcome made = runTool({"new", path("menu.cbr")});
+        ASSERT_EQ(made.status, cli::kExitOk) << made.err;
+        menu_ = readBytes(path("menu.cbr"));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string withBytes(const std::string& name, const Bytes& bytes) const {
+        writeBytes(path(name), bytes);
+        return path(name);
+    }
+    std::size_t productAt(int i) const {
+        return static_cast<std::size_t>(
+            test::peekAt<std::int32_t>(menu_, offsetof(ProductLibrary, productOffsets) + 4 * static_cast<std::size_t>(i)));
+    }
+
+    std::filesystem::path folder_;
+    Bytes menu_;
+};
+
+TEST_F(CliTest, NewWritesTheStartupMenuThatCheckAccepts) {
+    EXPECT_EQ(menu_.size(), menuFileSize(17));
+    EXPECT_EQ(menu_.size(), 197384U);
+    // Exactly what the writer makes of the start-up menu.
+    cli::Menu startup = cli::startupMenu();
+    EXPECT_EQ(menu_, buildMenuFile(*startup.library, *startup.groups, startup.images));
+
+    const Outcome checked = runTool({"check", path("menu.cbr")});
+    EXPECT_EQ(checked.status, cli::kExitOk);
+    EXPECT_EQ(checked.out, path("menu.cbr") + ": ok\n");
+    EXPECT_EQ(checked.err, "");
+}
+
+TEST_F(CliTest, NewReportsAFolderItCannotWriteInto) {
+    const Outcome made = runTool({"new", path("missing/menu.cbr")});
+    EXPECT_EQ(made.status, cli::kExitFailed);
+    EXPECT_NE(made.err.find("missing/menu.cbr"), std::string::npos) << made.err;
+    EXPECT_FALSE(std::filesystem::exists(path("missing")));
+}
+
+// The system's reason, as the reader gives it.
+std::string openFailure(const std::string& file) {
+    cli::Menu menu = cli::startupMenu();
+    const std::string message = cli::openMenu(file, menu).message;
+    EXPECT_NE(message, "");
+    return message;
+}
+
+// Every kind of result, as text and as JSON, in the order given, with the
+// reader's own message or, where it shows none, its detail.
+TEST_F(CliTest, CheckReportsEachFileAsTheReaderDoes) {
+    Bytes damaged = menu_;
+    damaged[productAt(4) + offsetof(Product, names) + 1] ^= 0x01;
+    const Bytes shortFile(menu_.begin(), menu_.begin() + 1000);
+
+    struct Case {
+        std::string file;
+        bool ok;
+        std::string message;  // "" where the reader shows none
+        bool detailExpected;
+    };
+    const std::vector<Case> cases = {
+        {path("menu.cbr"), true, "", false},
+        {withBytes("damaged.cbr", damaged), false, messages::productCrc(5), true},
+        {withBytes("short.cbr", shortFile), false, "", true},
+        {path("absent.cbr"), false, openFailure(path("absent.cbr")), true},
+    };
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        files.push_back(c.file);
+    }
+
+    std::vector<std::string> textArgs = {"check"};
+    textArgs.insert(textArgs.end(), files.begin(), files.end());
+    const Outcome text = runTool(textArgs);
+    std::vector<std::string> jsonArgs = {"check", "--json"};
+    jsonArgs.insert(jsonArgs.end(), files.begin(), files.end());
+    const Outcome json = runTool(jsonArgs);
+
+    EXPECT_EQ(text.status, cli::kExitFailed);
+    EXPECT_EQ(json.status, cli::kExitFailed);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(json.err, "");
+    const std::vector<std::string> textLines = lines(text.out);
+    const std::vector<std::string> jsonLines = lines(json.out);
+    ASSERT_EQ(textLines.size(), cases.size()) << text.out;
+    ASSERT_EQ(jsonLines.size(), cases.size()) << json.out;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.file);
+        const JsonValue object = JsonParser::parse(jsonLines[i]);
+        ASSERT_EQ(object.keys(), (std::vector<std::string>{"file", "ok", "message", "detail"}));
+        EXPECT_EQ(object["file"].text, c.file);
+        EXPECT_EQ(object["ok"].kind, JsonValue::Kind::Bool);
+        EXPECT_EQ(object["ok"].boolean, c.ok);
+        EXPECT_EQ(object["message"].text, c.message);
+        const std::string detail = object["detail"].text;
+        EXPECT_EQ(!detail.empty(), c.detailExpected);
+        if (c.ok) {
+            EXPECT_EQ(textLines[i], c.file + ": ok");
+        } else {
+            EXPECT_EQ(textLines[i], c.file + ": failed: " + (c.message.empty() ? detail : c.message));
+        }
+    }
+}
+
+TEST_F(CliTest, CheckSucceedsOnlyWhenEveryFileWasRead) {
+    EXPECT_EQ(runTool({"check", path("menu.cbr"), path("menu.cbr")}).status, cli::kExitOk);
+    EXPECT_EQ(runTool({"check", "--json", path("menu.cbr")}).status, cli::kExitOk);
+    EXPECT_EQ(runTool({"check", path("menu.cbr"), path("absent.cbr")}).status, cli::kExitFailed);
+}
+
+TEST(CliUsage, ErrorsAndHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        bool usageOnStdout;
+    };
+    const std::vector<Case> cases = {
+        {{}, cli::kExitUsage, false},
+        {{"--help"}, cli::kExitOk, true},
+        {{"-h"}, cli::kExitOk, true},
+        {{"check", "--help"}, cli::kExitOk, true},
+        {{"frobnicate", "x.cbr"}, cli::kExitUsage, false},
+        {{"--json", "x.cbr"}, cli::kExitUsage, false},
+        {{"check"}, cli::kExitUsage, false},
+        {{"check", "--json"}, cli::kExitUsage, false},
+        {{"check", "--xml", "x.cbr"}, cli::kExitUsage, false},
+        {{"new"}, cli::kExitUsage, false},
+        {{"new", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
+        {{"new", "--json", "a.cbr"}, cli::kExitUsage, false},
+        {{"dump"}, cli::kExitUsage, false},
+        {{"dump", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += arg + " ";
+        }
+        SCOPED_TRACE(shown);
+        const Outcome outcome = runTool(c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        if (c.usageOnStdout) {
+            EXPECT_EQ(outcome.out, cli::usageText());
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_FALSE(outcome.err.empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists("a.cbr"));
+    }
+}
+
+TEST_F(CliTest, ArgumentsAfterDoubleDashAreFiles) {
+    std::filesystem::copy_file(path("menu.cbr"), path("-odd.cbr"));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    const Outcome outcome = runTool({"check", "--", "-odd.cbr"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(outcome.status, cli::kExitOk) << outcome.err;
+    EXPECT_EQ(outcome.out, "-odd.cbr: ok\n");
+}
+
+TEST_F(CliTest, DumpOfTheStartupMenu) {
+    const Outcome dumped = runTool({"dump", path("menu.cbr")});
+    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+    EXPECT_EQ(dumped.err, "");
+    const JsonValue doc = JsonParser::parse(dumped.out);
+
+    EXPECT_EQ(doc.keys(), (std::vector<std::string>{"layout", "config", "products", "groups", "lanes", "images"}));
+    EXPECT_EQ(doc["layout"].text, "current");
+
+    const JsonValue& config = doc["config"];
+    EXPECT_EQ(config.keys(), (std::vector<std::string>{"imageCount", "configReserved", "temperatureUnit"}));
+    EXPECT_EQ(config["imageCount"].integer(), 17);
+    ASSERT_EQ(config["configReserved"].size(), 12U);
+    EXPECT_EQ(config["configReserved"][1].integer(), 0x0A);
+    EXPECT_EQ(config["temperatureUnit"].integer(), 1);
+
+    const JsonValue& products = doc["products"];
+    ASSERT_EQ(products.size(), 40U);
+    const std::vector<std::string> productKeys = {
+        "productNumber", "names", "holdTime", "cookTime", "cookTemp", "cookFlex", "segments", "filterCount",
+        "groupMask", "imageIndex", "productEnabled", "ostraEnabled", "segmentEnabled", "shakes", "instantOn",
+        "afterCooking", "basketOption"};
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        SCOPED_TRACE(i);
+        const JsonValue& product = products[i];
+        ASSERT_EQ(product.keys(), productKeys);
+        EXPECT_EQ(product["productNumber"].integer(), static_cast<std::int64_t>(i));
+        EXPECT_EQ(product["names"].size(), 10U);
+        ASSERT_EQ(product["segments"].size(), 12U);
+        EXPECT_EQ(product["segments"][0].keys(), (std::vector<std::string>{"time", "temp", "flex"}));
+        ASSERT_EQ(product["shakes"].size(), 3U);
+        EXPECT_EQ(product["shakes"][0].keys(), (std::vector<std::string>{"time", "mode", "alarmName", "tone"}));
+    }
+    EXPECT_EQ(products[0]["names"][0].text, "CHICKEN\n1-5 DROP");
+    EXPECT_EQ(products[0]["names"][3].text, "POLLO\n1-5 DROP");
+    EXPECT_EQ(products[2]["names"][1].text, "CHICKEN\n11-15 DROP");
+    EXPECT_EQ(products[0]["cookTime"].integer(), 720);
+    EXPECT_EQ(products[0]["segments"][1]["time"].integer(), 175);
+    EXPECT_EQ(products[0]["shakes"][0]["alarmName"].integer(), 1);
+    EXPECT_EQ(products[3]["segments"][0]["time"].integer(), 180);
+    EXPECT_EQ(products[13]["cookFlex"].integer(), 9);
+    EXPECT_EQ(products[10]["productEnabled"].integer(), 0);
+    EXPECT_EQ(products[10]["names"][0].text, "");
+
+    const JsonValue& groups = doc["groups"];
+    EXPECT_EQ(groups.keys(), (std::vector<std::string>{"groupCount", "groupEnabled", "groupNames"}));
+    EXPECT_EQ(groups["groupCount"].integer(), 3);
+    EXPECT_EQ(groups["groupEnabled"].size(), 8U);
+    ASSERT_EQ(groups["groupNames"].size(), 10U);
+    for (std::size_t language = 0; language < 10; ++language) {
+        ASSERT_EQ(groups["groupNames"][language].size(), 8U);
+        EXPECT_EQ(groups["groupNames"][language][1].text, "BREAKFAST");
+    }
+    EXPECT_EQ(groups["groupNames"][0][0].text, "ALL RECIPE");
+    EXPECT_EQ(groups["groupNames"][9][0].text, "すべてのレシピ");
+
+    const JsonValue& lanes = doc["lanes"];
+    ASSERT_EQ(lanes.size(), 8U);
+    const std::vector<int> firstBlock = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        ASSERT_EQ(lanes[slot].size(), 24U);
+        for (std::size_t lane = 0; lane < 24; ++lane) {
+            EXPECT_EQ(lanes[slot][lane].integer(), slot == 0 ? firstBlock[lane] : 0) << slot << "/" << lane;
+        }
+    }
+
+    // Each image's CRC is the one its icon record carries in the file.
+    const JsonValue& images = doc["images"];
+    ASSERT_EQ(images.size(), 17U);
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        const std::size_t at = static_cast<std::size_t>(
+            test::peekAt<std::int32_t>(menu_, offsetof(ProductLibrary, iconOffsets) + 4 * k));
+        EXPECT_EQ(images[k].keys(), std::vector<std::string>{"crc"});
+        EXPECT_EQ(images[k]["crc"].integer(), test::peekAt<std::uint16_t>(menu_, at)) << k;
+    }
+}
+
+// The CRC comes from the file even where the icon's fixed words are not the
+// ones the writer uses, so rebuilding the icon from the picture would differ.
+TEST_F(CliTest, DumpTakesImageCrcsFromTheFile) {
+    Bytes odd = menu_;
+    const auto icon = static_cast<std::size_t>(
+        test::peekAt<std::int32_t>(odd, offsetof(ProductLibrary, iconOffsets) + 4 * 3));
+    test::pokeAt<std::uint16_t>(odd, icon + offsetof(Icon, iconReserved1), 0x1234);
+    const std::uint16_t crc = Utility_getCRC16(odd.data() + icon + 2, kIconBytes - 2);
+    test::pokeAt(odd, icon, crc);
+
+    const Outcome dumped = runTool({"dump", withBytes("odd.cbr", odd)});
+    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+    EXPECT_EQ(JsonParser::parse(dumped.out)["images"][3]["crc"].integer(), crc);
+}
+
+TEST_F(CliTest, DumpOfTheEarlierLayoutHasNoLanes) {
+    const Bytes earlier = test::earlierLayoutOf(menu_);
+    ASSERT_EQ(earlier.size(), menu_.size() - 4 - kLaneProductsBytes);
+    const std::string file = withBytes("earlier.cbr", earlier);
+
+    EXPECT_EQ(runTool({"check", file}).out, file + ": ok\n");
+    const Outcome dumped = runTool({"dump", file});
+    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+    const JsonValue doc = JsonParser::parse(dumped.out);
+    EXPECT_EQ(doc["layout"].text, "earlier");
+    EXPECT_TRUE(doc["lanes"].isNull());
+    EXPECT_EQ(doc["images"].size(), 17U);
+    EXPECT_EQ(doc["groups"]["groupCount"].integer(), 3);
+}
+
+TEST_F(CliTest, DumpOfAFileThatFailsPrintsTheCheckLine) {
+    Bytes damaged = menu_;
+    damaged[productAt(0) + offsetof(Product, cookTime)] ^= 0x01;
+    const std::string file = withBytes("damaged.cbr", damaged);
+    const Outcome dumped = runTool({"dump", file});
+    EXPECT_EQ(dumped.status, cli::kExitFailed);
+    EXPECT_EQ(dumped.out, "");
+    EXPECT_EQ(dumped.err, file + ": failed: " + messages::productCrc(1) + "\n");
+}
+
+// Names can hold any bytes a file brings: quotes, backslashes, control
+// characters and broken UTF-8 must all come out as valid JSON.
+TEST_F(CliTest, DumpEscapesWhateverTheNamesHold) {
+    cli::Menu menu = cli::startupMenu();
+    std::uint8_t(&name)[kProductNameBytes] = menu.library->products[0].names[0];
+    const std::string raw = "a\"b\\c\x01\x1f\x7f\td\xff\xc3";
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, raw.data(), raw.size());
+    std::memset(menu.library->products[1].names[0], 'X', kProductNameBytes);  // no terminating zero
+    const std::string file = withBytes("names.cbr", buildMenuFile(*menu.library, *menu.groups, menu.images));
+
+    const Outcome dumped = runTool({"dump", file});
+    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+    const JsonValue doc = JsonParser::parse(dumped.out);
+    EXPECT_EQ(doc["products"][0]["names"][0].text, "a\"b\\c\x01\x1f\x7f\td\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(doc["products"][1]["names"][0].text, std::string(kProductNameBytes, 'X'));
+}
+
+TEST(JsonString, EscapesAndRepairs) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"", "\"\""},
+        {"plain", "\"plain\""},
+        {"q\"b\\", "\"q\\\"b\\\\\""},
+        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+        {std::string("\0\x01\x1f\x7f", 4), "\"\\u0000\\u0001\\u001f\\u007f\""},
+        {"ВСЕ すべて \U0001F35F", "\"ВСЕ すべて \U0001F35F\""},
+        {"\xff", "\"\\ufffd\""},                      // never valid
+        {"\xc3", "\"\\ufffd\""},                      // cut short
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},           // overlong
+        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
+        {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::jsonString(c.in), c.out);
+    }
+}
+
+#ifdef __unix__
+// The built program, as a script would call it: no display is needed to
+// decode the default pictures.
+TEST(CliProgram, RunsWithoutADisplay) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brisa-cli-program-" + std::to_string(std::random_device()()) + ".cbr");
+    const std::string program = BRISA_CBR_PROGRAM;
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+    const int made = std::system((noDisplay + "'" + program + "' new '" + file.string() + "'").c_str());
+    EXPECT_EQ(made, 0);
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(file, ec), 197384U);
+    const int checked = std::system((noDisplay + "'" + program + "' check '" + file.string() + "' >/dev/null").c_str());
+    EXPECT_EQ(checked, 0);
+    const int usage = std::system(("'" + program + "' 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(usage));
+    EXPECT_EQ(WEXITSTATUS(usage), cli::kExitUsage);
+    std::filesystem::remove(file, ec);
+}
+#endif
+
+}  // namespace
