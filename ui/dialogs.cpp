@@ -1,0 +1,36 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+
+namespace brisa {
+
+QString toQtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList choices;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        choices << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return choices.join(QStringLiteral(";;"));
+}
+
+QMessageBox::StandardButton QtDialogs::message(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent_);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtDialogs::openFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, {}, {}, toQtFileFilter(filter));
+}
+
+QStringList QtDialogs::openFileNames(const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent_, {}, {}, toQtFileFilter(filter));
+}
+
+QString QtDialogs::saveFileName(const QString& filter) {
+    return QFileDialog::getSaveFileName(parent_, {}, {}, toQtFileFilter(filter));
+}
+
+}  // namespace brisa

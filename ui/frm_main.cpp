@@ -1,0 +1,1026 @@
+#include "ui/frm_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringList>
+
+#include "model/korvo_menus.h"
+#include "resources/default_images.h"
+#include "ui/app_texts.h"
+#include "ui/fonts.h"
+#include "ui/frm_about.h"
+
+namespace brisa {
+
+namespace {
+
+// The language names in language index order, so that a language combo
+// box's selected index is the language index.
+const QStringList& languageNames() {
+    static const QStringList names{
+        QStringLiteral("English"), QStringLiteral("French"),  QStringLiteral("FrenchCanadian"),
+        QStringLiteral("Spanish"), QStringLiteral("Portuguese"), QStringLiteral("German"),
+        QStringLiteral("Swedish"), QStringLiteral("Russian"), QStringLiteral("Italian"),
+        QStringLiteral("Katakana")};
+    return names;
+}
+
+const QColor kLightSteelBlue(0xB0, 0xC4, 0xDE);
+
+// Captions of the product view: 155 x 23; value labels: 121 x 23.
+constexpr int kCaptionWidth = 155;
+constexpr int kValueWidth = 121;
+constexpr int kRowHeight = 23;
+
+enum class Look { SectionHeader, Caption, Value, StepCaption, Display };
+
+QString lookStyle(Look look) {
+    switch (look) {
+    case Look::SectionHeader:
+    case Look::Caption:
+    case Look::Display:
+        return QStringLiteral("border: 1px solid #646464;");
+    case Look::Value:
+        return QStringLiteral("border: 1px solid #646464; background-color: %1;").arg(kLightSteelBlue.name());
+    case Look::StepCaption:
+        return QStringLiteral("border: 1px solid #646464; background-color: white;");
+    }
+    return {};
+}
+
+void applyLook(QLabel* label, Look look) {
+    label->setStyleSheet(lookStyle(look));
+    switch (look) {
+    case Look::SectionHeader:
+        label->setFont(fonts::caption(8.25, true));
+        label->setAlignment(Qt::AlignCenter);
+        break;
+    case Look::Caption:
+        label->setFont(fonts::caption(8.25, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(3);
+        break;
+    case Look::Value:
+        label->setFont(fonts::value(8.25));
+        label->setAlignment(Qt::AlignCenter);
+        break;
+    case Look::StepCaption:
+        label->setFont(fonts::caption(8.25, true));
+        label->setAlignment(Qt::AlignCenter);
+        break;
+    case Look::Display:
+        label->setFont(fonts::value(8.25));
+        label->setAlignment(Qt::AlignCenter);
+        break;
+    }
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* label(ViewPanel* view, const char* name, const QString& text, Look look, const QRect& place) {
+    auto* l = named(new QLabel(text, view), name);
+    applyLook(l, look);
+    view->place(l, place);
+    return l;
+}
+
+ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place) {
+    auto* l = named(new ValueLabel(view), name);
+    applyLook(l, Look::Value);
+    view->place(l, place);
+    return l;
+}
+
+LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width = 0,
+                int height = 0, bool keepLeft = false) {
+    auto* l = named(new LinkLabel(text, view), name);
+    QFont f = fonts::caption(8.25, true);
+    f.setUnderline(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (width == 0) {
+        l->adjustSize();  // sized to its text
+        width = l->width();
+        height = l->height();
+    }
+    view->place(l, QRect(at, QSize(width, height)), keepLeft);
+    l->raise();
+    return l;
+}
+
+QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entries, double pointSize,
+                    const QRect& place, const QColor& background = {}) {
+    auto* c = named(new QComboBox(view), name);
+    c->setEditable(false);
+    c->setFont(fonts::caption(pointSize));
+    c->addItems(entries);
+    if (background.isValid()) {
+        QPalette p = c->palette();
+        p.setColor(QPalette::Button, background);
+        p.setColor(QPalette::Base, background);
+        c->setPalette(p);
+    }
+    view->place(c, place);
+    return c;
+}
+
+QFrame* borderedPanel(ViewPanel* view, const char* name, const QRect& place) {
+    auto* f = named(new QFrame(view), name);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    view->place(f, place);
+    return f;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QPoint& at, bool checked = false) {
+    auto* r = named(new QRadioButton(text, parent), name);
+    r->setFont(fonts::caption(8.25));
+    r->adjustSize();
+    r->move(at);
+    r->setChecked(checked);
+    return r;
+}
+
+QPushButton* button(ViewPanel* view, const char* name, const QString& text, const QRect& place) {
+    auto* b = named(new QPushButton(text, view), name);
+    b->setFont(fonts::caption(8.25));
+    view->place(b, place);
+    return b;
+}
+
+DataGrid* grid(ViewPanel* view, const char* name, const QRect& place) {
+    auto* g = named(new DataGrid(view), name);
+    g->setFont(fonts::value(8.25));
+    view->place(g, place, false, true);
+    return g;
+}
+
+ViewPanel* viewPanel(QWidget* parent, const char* name) {
+    auto* v = named(new ViewPanel(parent), name);
+    v->hide();
+    return v;
+}
+
+// Whether the keyboard focus is on `widget` or inside it.
+bool hasFocusWithin(const QWidget* widget, const QWidget* focus) {
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+}  // namespace
+
+// ===================================================================== building
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), dialogs_(std::make_unique<QtDialogs>(this)) {
+    SelectLaneGroup = 0;
+    SelectLaneLanguage = 0;
+
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QLatin1String(kAppIconResource)));
+    lstDefaultProductImages = defaultProductImages();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("clientArea"));
+    auto* layout = new QGridLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pnlMenuGroups = viewPanel(central, "pnlMenuGroups");
+    pnlSegmentedCook = viewPanel(central, "pnlSegmentedCook");
+    pnlMenuProducts = viewPanel(central, "pnlMenuProducts");
+    pnllanes = viewPanel(central, "pnllanes");
+    for (QWidget* view : {static_cast<QWidget*>(pnlMenuGroups), static_cast<QWidget*>(pnlSegmentedCook),
+                          static_cast<QWidget*>(pnlMenuProducts), static_cast<QWidget*>(pnllanes)}) {
+        layout->addWidget(view, 0, 0);
+    }
+    setCentralWidget(central);
+
+    buildMenuBar();
+    buildProductView();
+    buildSegmentedCookView();
+    buildGroupsView();
+    buildLanesView();
+    buildEditors();
+    connectHandlers();
+
+    // Client area 588 x 700 below the menu bar; it cannot get narrower than
+    // that, nor shorter than 492 in all.
+    resize(ViewPanel::kDesignWidth, ViewPanel::kDesignHeight + msMain->sizeHint().height());
+    setMinimumSize(ViewPanel::kDesignWidth, 492);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - rect().center());
+    }
+
+    // The window sees every key before the focused control.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &frmMain::onFocusChanged);
+
+    initialize();
+}
+
+frmMain::~frmMain() {
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::setDialogs(std::unique_ptr<Dialogs> dialogs) {
+    dialogs_ = std::move(dialogs);
+}
+
+void frmMain::buildMenuBar() {
+    msMain = named(new QMenuBar(this), "msMain");
+    msMain->setFont(fonts::caption(9));
+    setMenuBar(msMain);
+
+    msiFile = named(msMain->addMenu(QStringLiteral("&File")), "msiFile");
+    msiNew = named(msiFile->addAction(QStringLiteral("&New")), "msiNew");
+    msiOpen = named(msiFile->addAction(QStringLiteral("&Open")), "msiOpen");
+    msiSave = named(msiFile->addAction(QStringLiteral("&Save")), "msiSave");
+    msiSaveAs = named(msiFile->addAction(QStringLiteral("Save &As")), "msiSaveAs");
+    msiFile->addSeparator();
+    msiExit = named(msiFile->addAction(QStringLiteral("&Exit")), "msiExit");
+
+    msiHelp = named(msMain->addMenu(QStringLiteral("&Help")), "msiHelp");
+    msiAbout = named(msiHelp->addAction(QStringLiteral("&About")), "msiAbout");
+
+    // The version stands apart at the right end of the bar.
+    version100000ToolStripMenuItem =
+        named(new QLabel(QStringLiteral("Version :00.00.000"), msMain), "version100000ToolStripMenuItem");
+    version100000ToolStripMenuItem->setFont(fonts::caption(9));
+    version100000ToolStripMenuItem->setContentsMargins(8, 0, 12, 0);
+    msMain->setCornerWidget(version100000ToolStripMenuItem, Qt::TopRightCorner);
+}
+
+void frmMain::buildProductView() {
+    ViewPanel* v = pnlMenuProducts;
+    const auto caption = [v](const char* name, const char* text, int x, int y) {
+        return label(v, name, QLatin1String(text), Look::Caption, QRect(x, y, kCaptionWidth, kRowHeight));
+    };
+    const auto value = [v](const char* name, int y) {
+        return valueLabel(v, name, QRect(455, y, kValueWidth, kRowHeight));
+    };
+
+    lblSettings = label(v, "lblSettings", QStringLiteral("PRODUCT SET UP"), Look::SectionHeader, QRect(12, 24, 564, 23));
+    lblProductList =
+        label(v, "lblProductList", QStringLiteral("MENU PRODUCTS"), Look::SectionHeader, QRect(12, 51, 275, 23));
+
+    dgvMenuItems = grid(v, "dgvMenuItems", QRect(12, 78, 275, 403));
+    dgvMenuItems->setColumnCount(2);
+    dgvMenuItems->setColumnWidth(0, 30);   // indexColumn
+    dgvMenuItems->setColumnWidth(1, 225);  // productNameColumn
+
+    lblLanguage = caption("lblLanguage", "Input Language", 294, 51);
+    cbInputLanguage = comboBox(v, "cbInputLanguage", languageNames(), 9.75, QRect(455, 50, 121, 24));
+
+    pnlProductEnable = borderedPanel(v, "pnlProductEnable", QRect(294, 80, 282, 23));
+    rbProductEnabled = radio(pnlProductEnable, "rbProductEnabled", QStringLiteral("Product Enabled"), {3, 1}, true);
+    rbProductDisabled = radio(pnlProductEnable, "rbProductDisabled", QStringLiteral("Product Disabled"), {140, 1});
+
+    pbProductImage = named(new ClickableLabel(v), "pbProductImage");
+    pbProductImage->setScaledContents(true);
+    pbProductImage->setCursor(Qt::PointingHandCursor);
+    pbProductImage->setFocusPolicy(Qt::NoFocus);
+    v->place(pbProductImage, QRect(455, 109, 75, 75));
+    lblProductImage = caption("lblProductImage", "Product Image", 294, 161);
+
+    lblProductName = caption("lblProductName", "Product Name", 294, 200);
+    txtProductName = valueLabel(v, "txtProductName", QRect(455, 189, kValueWidth, 34));
+    lblCookTime = caption("lblCookTime", "Cook Time", 294, 227);
+    txtCookTime = value("txtCookTime", 227);
+    lblCookTemp = caption("lblCookTemp", "Cook Temp", 294, 253);
+    txtCookTemp = value("txtCookTemp", 253);
+
+    // The frame around the multi set point, sensitivity and alarm rows lies
+    // behind them.
+    lblWindow = borderedPanel(v, "lblWindow", QRect(294, 279, 284, 120));
+    lblWindow->lower();
+    lblSegment = named(new QGroupBox(QStringLiteral("Multi Set Point"), v), "lblSegment");
+    lblSegment->setFont(fonts::caption(8.25, true));
+    v->place(lblSegment, QRect(296, 282, 280, 37));
+    rbSegmentEnabled = radio(lblSegment, "rbSegmentEnabled", QStringLiteral("Enabled"), {3, 17}, true);
+    rbSegmentDisabled = radio(lblSegment, "rbSegmentDisabled", QStringLiteral("Disabled"), {140, 17});
+    lblCookingMode = link(v, "lblCookingMode", QStringLiteral("Cooking Mode"), {470, 283}, 100, 19);
+    lblCookingMode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblCookFlex = caption("lblCookFlex", "Sensitivity", 296, 321);
+    txtCookFlex = value("txtCookFlex", 321);
+    lblShake1 = caption("lblShake1", "Alarm 1", 296, 347);
+    txtShake1Time = value("txtShake1Time", 347);
+    lblShake2 = caption("lblShake2", "Alarm 2", 296, 373);
+    txtShake2Time = value("txtShake2Time", 373);
+
+    lblBasketLift = caption("lblBasketLift", "Basket Option", 294, 402);
+    cbBasketOption = comboBox(v, "cbBasketOption",
+                              {QStringLiteral("NONE"), QStringLiteral("OPTION"), QStringLiteral("FULL")}, 9.75,
+                              QRect(455, 403, 121, 23));
+    lblFilterCount = caption("lblFilterCount", "Filter Count", 294, 428);
+    txtFilterCount = value("txtFilterCount", 428);
+
+    pnlOstraEnable = borderedPanel(v, "pnlOstraEnable", QRect(294, 454, 282, 23));
+    rbOstraEnabled = radio(pnlOstraEnable, "rbOstraEnabled", QStringLiteral("Ostra Enabled"), {3, 1}, true);
+    rbOstraDisabled = radio(pnlOstraEnable, "rbOstraDisabled", QStringLiteral("Ostra Disabled"), {140, 1});
+
+    lblHoldTime = caption("lblHoldTime", "Hold Time", 294, 480);
+    txtHoldTime = value("txtHoldTime", 480);
+    lblInstantOn = caption("lblInstantOn", "Instant On", 294, 506);
+    txtInstantOn = value("txtInstantOn", 506);
+    lblAfterCooking = caption("lblAfterCooking", "After Cooking", 294, 532);
+    cbAfterCooking = comboBox(v, "cbAfterCooking", {QStringLiteral("Set Point"), QStringLiteral("Energy Save")},
+                              8.75, QRect(455, 532, 121, 23), kLightSteelBlue);
+
+    lblMenuGroups = link(v, "lblMenuGroups", QStringLiteral("Menu Groups"), {294, 635}, 282, 23);
+    linkLabel2 = link(v, "linkLabel2", QStringLiteral("Lane Products"), {484, 635}, 0, 0, true);
+    btnImageList = button(v, "btnImageList", QStringLiteral("Image List"), QRect(475, 660, 101, 28));
+
+    menuDeleteProduct = named(new QMenu(this), "menuDeleteProduct");
+    deleteProductToolStripMenuItem =
+        named(menuDeleteProduct->addAction(QStringLiteral("Delete Product")), "deleteProductToolStripMenuItem");
+}
+
+void frmMain::buildSegmentedCookView() {
+    ViewPanel* v = pnlSegmentedCook;
+    constexpr int kColumns[3] = {180, 311, 442};
+    constexpr int kCaptionX = 20;
+    constexpr int kStepCaptionWidth = 120;
+    const auto stepCaption = [v](const char* name, const QString& text, int x, int y, int width = kValueWidth) {
+        return label(v, name, text, Look::StepCaption, QRect(x, y, width, kRowHeight));
+    };
+
+    txtSCProductName = label(v, "txtSCProductName", {}, Look::Display, QRect(120, 25, 320, 30));
+    txtSCProductName->setFont(fonts::value(19.25));
+    lblSCTotalCookTime = stepCaption("lblSCTotalCookTime", QStringLiteral("Total Cook Time"), kCaptionX, 59,
+                                     kStepCaptionWidth);
+    txtSCTotalTime = label(v, "txtSCTotalTime", {}, Look::Display, QRect(kColumns[0], 59, kValueWidth, kRowHeight));
+    lblSCInputLanguage = label(v, "lblSCInputLanguage", QStringLiteral("Input Language"), Look::Caption,
+                               QRect(kColumns[1], 59, kValueWidth, kRowHeight));
+    lblSCInputLanguage->setStyleSheet(QStringLiteral("border: none;"));
+    cbSCInputLanguage = comboBox(v, "cbSCInputLanguage", languageNames(), 9.75, QRect(kColumns[2], 59, 121, 24));
+
+    lblSCCookTime = stepCaption("lblSCCookTime", QStringLiteral("Cook Time"), kColumns[0], 90);
+    lblSCCookTemp = stepCaption("lblSCCookTemp", QStringLiteral("Cook Temp"), kColumns[1], 90);
+    lblSCCookFlex = stepCaption("lblSCCookFlex", QStringLiteral("Sensitivity"), kColumns[2], 90);
+
+    for (int i = 0; i < kSegmentCount; ++i) {
+        const int y = 123 + 33 * i;
+        const QByteArray mode = "lblSCCookMode" + QByteArray::number(i + 1);
+        lblSCCookMode[i] = stepCaption(mode.constData(), QStringLiteral("Cook Mode %1").arg(i + 1), kCaptionX, y,
+                                       kStepCaptionWidth);
+        const QByteArray time = "txtSCCookTime[" + QByteArray::number(i) + "]";
+        const QByteArray temp = "txtSCCookTemp[" + QByteArray::number(i) + "]";
+        const QByteArray flex = "txtSCCookFlex[" + QByteArray::number(i) + "]";
+        // The time labels of steps 5 to 12 sit one pixel lower.
+        txtSCCookTime[i] =
+            valueLabel(v, time.constData(), QRect(kColumns[0], y + (i >= 4 ? 1 : 0), kValueWidth, kRowHeight));
+        txtSCCookTime[i]->setFont(fonts::value(6.25));
+        txtSCCookTemp[i] = valueLabel(v, temp.constData(), QRect(kColumns[1], y, kValueWidth, kRowHeight));
+        txtSCCookFlex[i] = valueLabel(v, flex.constData(), QRect(kColumns[2], y, kValueWidth, kRowHeight));
+    }
+
+    lblSCShake1 = stepCaption("lblSCShake1", QStringLiteral("Alarm 1"), kColumns[0], 523);
+    lblSCShake2 = stepCaption("lblSCShake2", QStringLiteral("Alarm 2"), kColumns[1], 523);
+    lblSCShake3 = stepCaption("lblSCShake3", QStringLiteral("Alarm 3"), kColumns[2], 523);
+    lblSegCookTime = stepCaption("lblSegCookTime", QStringLiteral("Time"), kCaptionX, 553, kStepCaptionWidth);
+    lblSegCookName = stepCaption("lblSegCookName", QStringLiteral("Name"), kCaptionX, 586, kStepCaptionWidth);
+    lblSegCookMode = stepCaption("lblSegCookMode", QStringLiteral("Mode"), kCaptionX, 619, kStepCaptionWidth);
+    lblSegCookTone = stepCaption("lblSegCookTone", QStringLiteral("Tone"), kCaptionX, 652, kStepCaptionWidth);
+
+    txtSCShake1Time = valueLabel(v, "txtSCShake1Time", QRect(kColumns[0], 553, kValueWidth, kRowHeight));
+    txtSCShake2Time = valueLabel(v, "txtSCShake2Time", QRect(kColumns[1], 553, kValueWidth, kRowHeight));
+    txtSCShake3Time = valueLabel(v, "txtSCShake3Time", QRect(kColumns[2], 553, kValueWidth, kRowHeight));
+
+    const QStringList names{QStringLiteral("SHAKE"), QStringLiteral("STIR")};
+    const QStringList modes{QStringLiteral("Auto"), QStringLiteral("Manual")};
+    const QStringList tones{QStringLiteral("None"), QStringLiteral("Short"), QStringLiteral("Medium"),
+                            QStringLiteral("Long"), QStringLiteral("Double")};
+    const auto alarmBox = [v](const char* name, const QStringList& entries, int x, int y) {
+        return comboBox(v, name, entries, 8.75, QRect(x, y, kValueWidth, kRowHeight), kLightSteelBlue);
+    };
+    cbSCShake1Name = alarmBox("cbSCShake1Name", names, kColumns[0], 586);
+    cbSCShake2Name = alarmBox("cbSCShake2Name", names, kColumns[1], 586);
+    cbSCShake3Name = alarmBox("cbSCShake3Name", names, kColumns[2], 586);
+    cbSCShake1Mode = alarmBox("cbSCShake1Mode", modes, kColumns[0], 619);
+    cbSCShake2Mode = alarmBox("cbSCShake2Mode", modes, kColumns[1], 619);
+    cbSCShake3Mode = alarmBox("cbSCShake3Mode", modes, kColumns[2], 619);
+    cbSCShake1Tone = alarmBox("cbSCShake1Tone", tones, kColumns[0], 652);
+    cbSCShake2Tone = alarmBox("cbSCShake2Tone", tones, kColumns[1], 652);
+    cbSCShake3Tone = alarmBox("cbSCShake3Tone", tones, kColumns[2], 652);
+
+    linkLabel3 = link(v, "linkLabel3", QStringLiteral("Menu Products"), {270, 678}, 0, 0, true);
+}
+
+void frmMain::buildGroupsView() {
+    ViewPanel* v = pnlMenuGroups;
+    lblGroupSetup = label(v, "lblGroupSetup", QStringLiteral("GROUP SET UP"), Look::SectionHeader, QRect(12, 24, 564, 23));
+    lblInputLanguage =
+        label(v, "lblInputLanguage", QStringLiteral("Input Language"), Look::Caption, QRect(12, 52, 121, 24));
+    cbGroupLanguage = comboBox(v, "cbGroupLanguage", languageNames(), 9.75, QRect(174, 51, 114, 23));
+    lblGroupProducts =
+        label(v, "lblGroupProducts", QStringLiteral("GROUP PRODUCTS"), Look::SectionHeader, QRect(302, 51, 275, 23));
+    lblGroups = label(v, "lblGroups", QStringLiteral("MENU GROUPS"), Look::SectionHeader, QRect(12, 78, 276, 23));
+
+    dgvMenuGroupProducts = grid(v, "dgvMenuGroupProducts", QRect(301, 78, 275, 403));
+    dgvMenuGroupProducts->setColumnCount(3);
+    dgvMenuGroupProducts->setColumnWidth(0, 30);   // dataGridViewTextBoxColumn1, number
+    dgvMenuGroupProducts->setColumnWidth(1, 36);   // Column3, tick box
+    dgvMenuGroupProducts->setColumnWidth(2, 205);  // dataGridViewTextBoxColumn2, name
+
+    dgvMenuGroups = grid(v, "dgvMenuGroups", QRect(12, 104, 275, 143));
+    // Only the group products grid grows with the window.
+    v->place(dgvMenuGroups, QRect(12, 104, 275, 143));
+    dgvMenuGroups->setColumnCount(2);
+    dgvMenuGroups->setColumnWidth(0, 40);   // dataGridViewTextBoxColumn3, number
+    dgvMenuGroups->setColumnWidth(1, 233);  // dataGridViewTextBoxColumn4, name
+
+    btnAddGroup = button(v, "btnAddGroup", QStringLiteral("Add Group"), QRect(45, 253, 101, 28));
+    btnDeleteGroup = button(v, "btnDeleteGroup", QStringLiteral("Delete Group"), QRect(152, 253, 101, 28));
+
+    lblGroupName = label(v, "lblGroupName", QStringLiteral("Group Name"), Look::Caption, QRect(12, 284, 106, 23));
+    txtGroupName = named(new CustomTextBox(v), "txtGroupName");
+    txtGroupName->setMultiline(false);
+    txtGroupName->setMaxLength(9);
+    txtGroupName->setFont(fonts::value(9.75, true));
+    txtGroupName->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    txtGroupName->document()->setDocumentMargin(1);
+    v->place(txtGroupName, QRect(124, 284, 163, 22));
+
+    pnlGroupEnable = borderedPanel(v, "pnlGroupEnable", QRect(12, 311, 275, 23));
+    rbGroupEnabled = radio(pnlGroupEnable, "rbGroupEnabled", QStringLiteral("Group ON"), {3, 1});
+    rbGroupDisabled = radio(pnlGroupEnable, "rbGroupDisabled", QStringLiteral("Group OFF"), {151, 1}, true);
+
+    linkLabel1 = link(v, "linkLabel1", QStringLiteral("Lane Products"), {100, 400}, 0, 0, true);
+}
+
+void frmMain::buildLanesView() {
+    ViewPanel* v = pnllanes;
+    lanegrouplabel =
+        label(v, "lanegrouplabel", QStringLiteral("MENU GROUPS"), Look::SectionHeader, QRect(30, 50, 110, 23));
+    lanegroup = comboBox(v, "lanegroup", {}, 9.75, QRect(150, 50, 123, 24), Qt::white);
+    languageselectionlabel = label(v, "languageselectionlabel", QStringLiteral("Input Language "), Look::SectionHeader,
+                                   QRect(310, 50, 121, 23));
+    languageselection = comboBox(v, "languageselection", languageNames(), 9.75, QRect(440, 50, 120, 24));
+
+    // Two blocks of two columns and three rows: lanes 1-6 left, 7-12 right.
+    constexpr int kRows[3] = {125, 200, 275};
+    constexpr int kX[4] = {8, 155, 302, 449};
+    QComboBox** boxes[kEditableLanes] = {&lane1, &lane2, &lane3, &lane4,  &lane5,  &lane6,
+                                         &lane7, &lane8, &lane9, &lane10, &lane11, &lane12};
+    for (int i = 0; i < kEditableLanes; ++i) {
+        const int block = i / 6;
+        const int inBlock = i % 6;
+        const int x = kX[block * 2 + inBlock % 2];
+        const int y = kRows[inBlock / 2];
+        const QByteArray name = "lane" + QByteArray::number(i + 1);
+        QComboBox* box = comboBox(v, name.constData(), {}, 9.75, QRect(x, y, 130, 24));
+        box->setMaxVisibleItems(10);
+        *boxes[i] = box;
+    }
+
+    lblMenuProducts = link(v, "lblMenuProducts", QStringLiteral("Menu Products"), {240, 434}, 275, 23);
+}
+
+void frmMain::buildEditors() {
+    const auto decimalEditor = [](ViewPanel* v, const char* name) {
+        auto* e = named(new QSpinBox(v), name);
+        e->setFont(fonts::caption(8.25, true));
+        e->setAlignment(Qt::AlignCenter);
+        e->resize(121, 20);
+        e->hide();
+        return e;
+    };
+    const auto timeEditor = [](ViewPanel* v, const char* name) {
+        auto* e = named(new QTimeEdit(v), name);
+        e->setDisplayFormat(QStringLiteral("'       'HH:mm:ss"));
+        e->setFont(fonts::caption(8.25, true));
+        e->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+        e->resize(121, 23);
+        e->hide();
+        return e;
+    };
+    nudDecimalInput = decimalEditor(pnlMenuProducts, "nudDecimalInput");
+    nudSCDecimalInput = decimalEditor(pnlSegmentedCook, "nudSCDecimalInput");
+    dtpTimeInput = timeEditor(pnlMenuProducts, "dtpTimeInput");
+    dtpSCTimeInput = timeEditor(pnlSegmentedCook, "dtpSCTimeInput");
+
+    txtNameInput = named(new CustomTextBox(pnlMenuProducts), "txtNameInput");
+    txtNameInput->setMultiline(true);
+    txtNameInput->setMaxLength(19);
+    txtNameInput->setFont(fonts::value(8.25, true));
+    txtNameInput->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    txtNameInput->document()->setDocumentMargin(1);
+    txtNameInput->resize(121, 34);
+    txtNameInput->hide();
+}
+
+std::array<QComboBox*, kEditableLanes> frmMain::laneBoxes() const {
+    return {lane1, lane2, lane3, lane4, lane5, lane6, lane7, lane8, lane9, lane10, lane11, lane12};
+}
+
+void frmMain::connectHandlers() {
+    // Menu bar. Opening a menu makes the menu bar active.
+    connect(msiFile, &QMenu::aboutToShow, this, &frmMain::msMain_MenuActivate);
+    connect(msiHelp, &QMenu::aboutToShow, this, &frmMain::msMain_MenuActivate);
+    connect(msiNew, &QAction::triggered, this, &frmMain::msiNew_Click);
+    connect(msiOpen, &QAction::triggered, this, &frmMain::msiOpen_Click);
+    connect(msiSave, &QAction::triggered, this, &frmMain::msiSave_Click);
+    connect(msiSaveAs, &QAction::triggered, this, &frmMain::msiSaveAs_Click);
+    connect(msiExit, &QAction::triggered, this, &frmMain::msiExit_Click);
+    connect(msiAbout, &QAction::triggered, this, &frmMain::msiAbout_Click);
+
+    // Product view.
+    connect(dgvMenuItems, &DataGrid::cellMouseClick, this, &frmMain::dgvMenuItems_CellMouseClick);
+    connect(dgvMenuItems->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMain::dgvMenuItems_SelectionChanged);
+    connect(deleteProductToolStripMenuItem, &QAction::triggered, this, &frmMain::deleteProductToolStripMenuItem_Click);
+    connect(cbInputLanguage, &QComboBox::currentIndexChanged, this, &frmMain::cbInputLanguage_SelectedIndexChanged);
+    connect(rbProductEnabled, &QRadioButton::toggled, this, &frmMain::rbProductEnabled_CheckedChanged);
+    connect(pbProductImage, &ClickableLabel::clicked, this, &frmMain::pbProductImage_Click);
+    connect(rbSegmentEnabled, &QRadioButton::toggled, this, &frmMain::rbSegmentEnabled_CheckedChanged);
+    connect(lblCookingMode, &LinkLabel::linkClicked, this, &frmMain::lblCookingMode_LinkClicked);
+    connect(cbBasketOption, &QComboBox::currentIndexChanged, this, &frmMain::cbBasketOption_SelectedIndexChanged);
+    connect(rbOstraEnabled, &QRadioButton::toggled, this, &frmMain::rbOstraEnabled_CheckedChanged);
+    connect(cbAfterCooking, &QComboBox::currentIndexChanged, this, &frmMain::cbAfterCooking_SelectedIndexChanged);
+    connect(lblMenuGroups, &LinkLabel::linkClicked, this, &frmMain::lblMenuGroups_LinkClicked);
+    connect(linkLabel2, &LinkLabel::linkClicked, this, &frmMain::linkLabel2_LinkClicked);
+    connect(btnImageList, &QPushButton::clicked, this, &frmMain::btnImageList_Click);
+
+    // Value labels: their own click handler, and the shared mouse-down
+    // handling that takes the focus from an open editor.
+    const auto valueClick = [this](ValueLabel* l, void (frmMain::*handler)()) {
+        connect(l, &ValueLabel::clicked, this, handler);
+        connect(l, &ValueLabel::mousePressed, this, &frmMain::valueDisplayControls_MouseDown);
+    };
+    valueClick(txtProductName, &frmMain::txtProductName_Click);
+    valueClick(txtCookTime, &frmMain::txtCookTime_Click);
+    valueClick(txtCookTemp, &frmMain::txtCookTemp_Click);
+    valueClick(txtCookFlex, &frmMain::txtCookFlex_Click);
+    valueClick(txtShake1Time, &frmMain::txtShake1Time_Click);
+    valueClick(txtShake2Time, &frmMain::txtShake2Time_Click);
+    valueClick(txtFilterCount, &frmMain::txtFilterCount_Click);
+    valueClick(txtHoldTime, &frmMain::txtHoldTime_Click);
+    valueClick(txtInstantOn, &frmMain::txtInstantOn_Click);
+
+    // Multi set point view.
+    connect(cbSCInputLanguage, &QComboBox::currentIndexChanged, this,
+            &frmMain::cbSCInputLanguage_SelectedIndexChanged);
+    using Handler = void (frmMain::*)();
+    static constexpr Handler kStepTime[kSegmentCount] = {
+        &frmMain::txtSCMode1Time_Click, &frmMain::txtSCMode2Time_Click,  &frmMain::txtSCMode3Time_Click,
+        &frmMain::txtSCMode4Time_Click, &frmMain::txtSCMode5Time_Click,  &frmMain::txtSCMode6Time_Click,
+        &frmMain::txtSCMode7Time_Click, &frmMain::txtSCMode8Time_Click,  &frmMain::txtSCMode9Time_Click,
+        &frmMain::txtSCMode10Time_Click, &frmMain::txtSCMode11Time_Click, &frmMain::txtSCMode12Time_Click};
+    static constexpr Handler kStepTemp[kSegmentCount] = {
+        &frmMain::txtSCCookTemp1_Click, &frmMain::txtSCCookTemp2_Click,  &frmMain::txtSCCookTemp3_Click,
+        &frmMain::txtSCCookTemp4_Click, &frmMain::txtSCCookTemp5_Click,  &frmMain::txtSCCookTemp6_Click,
+        &frmMain::txtSCCookTemp7_Click, &frmMain::txtSCCookTemp8_Click,  &frmMain::txtSCCookTemp9_Click,
+        &frmMain::txtSCCookTemp10_Click, &frmMain::txtSCCookTemp11_Click, &frmMain::txtSCCookTemp12_Click};
+    static constexpr Handler kStepFlex[kSegmentCount] = {
+        &frmMain::txtSCCookFlex1_Click, &frmMain::txtSCCookFlex2_Click,  &frmMain::txtSCCookFlex3_Click,
+        &frmMain::txtSCCookFlex4_Click, &frmMain::txtSCCookFlex5_Click,  &frmMain::txtSCCookFlex6_Click,
+        &frmMain::txtSCCookFlex7_Click, &frmMain::txtSCCookFlex8_Click,  &frmMain::txtSCCookFlex9_Click,
+        &frmMain::txtSCCookFlex10_Click, &frmMain::txtSCCookFlex11_Click, &frmMain::txtSCCookFlex12_Click};
+    for (int i = 0; i < kSegmentCount; ++i) {
+        valueClick(txtSCCookTime[i], kStepTime[i]);
+        valueClick(txtSCCookTemp[i], kStepTemp[i]);
+        valueClick(txtSCCookFlex[i], kStepFlex[i]);
+    }
+    valueClick(txtSCShake1Time, &frmMain::txtSCShake1Time_Click);
+    valueClick(txtSCShake2Time, &frmMain::txtSCShake2Time_Click);
+    valueClick(txtSCShake3Time, &frmMain::txtSCShake3Time_Click);
+    connect(cbSCShake1Name, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake1Name_SelectedIndexChanged);
+    connect(cbSCShake2Name, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake2Name_SelectedIndexChanged);
+    connect(cbSCShake3Name, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake3Name_SelectedIndexChanged);
+    connect(cbSCShake1Mode, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake1Mode_SelectedIndexChanged);
+    connect(cbSCShake2Mode, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake2Mode_SelectedIndexChanged);
+    connect(cbSCShake3Mode, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake3Mode_SelectedIndexChanged);
+    connect(cbSCShake1Tone, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake1Tone_SelectedIndexChanged);
+    connect(cbSCShake2Tone, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake2Tone_SelectedIndexChanged);
+    connect(cbSCShake3Tone, &QComboBox::currentIndexChanged, this, &frmMain::cbSCShake3Tone_SelectedIndexChanged);
+    connect(linkLabel3, &LinkLabel::linkClicked, this, &frmMain::linkLabel3_LinkClicked);
+
+    // Groups view.
+    connect(cbGroupLanguage, &QComboBox::currentIndexChanged, this, &frmMain::cbGroupLanguage_SelectedIndexChanged);
+    connect(dgvMenuGroupProducts, &DataGrid::cellMouseClick, this, &frmMain::dgvMenuGroupProducts_CellMouseClick);
+    connect(dgvMenuGroupProducts->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMain::dgvMenuGroupProducts_SelectionChanged);
+    connect(dgvMenuGroups->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmMain::dgvMenuGroups_SelectionChanged);
+    connect(btnAddGroup, &QPushButton::clicked, this, &frmMain::btnAddGroup_Click);
+    connect(btnDeleteGroup, &QPushButton::clicked, this, &frmMain::btnDeleteGroup_Click);
+    connect(txtGroupName, &CustomTextBox::keyDown, this, &frmMain::txtGroupName_KeyDown);
+    connect(txtGroupName, &CustomTextBox::keyPress, this, &frmMain::txtGroupName_KeyPress);
+    connect(rbGroupEnabled, &QRadioButton::toggled, this, &frmMain::rbGroupEnabled_CheckedChanged);
+    connect(linkLabel1, &LinkLabel::linkClicked, this, &frmMain::linkLabel1_LinkClicked);
+
+    // Lanes view.
+    connect(lanegroup, &QComboBox::currentIndexChanged, this, &frmMain::lanegroup_SelectedIndexChanged);
+    connect(languageselection, &QComboBox::currentIndexChanged, this,
+            &frmMain::languageselection_SelectedIndexChanged);
+    static constexpr Handler kLane[kEditableLanes] = {
+        &frmMain::lane1_SelectedIndexChanged,  &frmMain::lane2_SelectedIndexChanged,
+        &frmMain::lane3_SelectedIndexChanged,  &frmMain::lane4_SelectedIndexChanged,
+        &frmMain::lane5_SelectedIndexChanged,  &frmMain::lane6_SelectedIndexChanged,
+        &frmMain::lane7_SelectedIndexChanged,  &frmMain::lane8_SelectedIndexChanged,
+        &frmMain::lane9_SelectedIndexChanged,  &frmMain::lane10_SelectedIndexChanged,
+        &frmMain::lane11_SelectedIndexChanged, &frmMain::lane12_SelectedIndexChanged};
+    const auto lanes = laneBoxes();
+    for (int i = 0; i < kEditableLanes; ++i) {
+        connect(lanes[i], &QComboBox::currentIndexChanged, this, kLane[i]);
+    }
+    connect(lblMenuProducts, &LinkLabel::linkClicked, this, &frmMain::lblMenuProducts_LinkClicked);
+
+    // Input editors: their leave handling runs from onFocusChanged.
+    connect(txtNameInput, &CustomTextBox::textChanged, this, &frmMain::txtEditName_TextChanged);
+    connect(txtNameInput, &CustomTextBox::keyDown, this, &frmMain::txtEditName_KeyDown);
+    connect(txtNameInput, &CustomTextBox::keyPress, this, &frmMain::txtEditName_KeyPress);
+}
+
+// ===================================================================== start-up
+
+void frmMain::initialize() {
+    version100000ToolStripMenuItem->setText(QLatin1String(kVersionPrefix) + QLatin1String(kVersionText));
+
+    // The change caches first: setting the combo boxes below to these values
+    // must not write into the product records, which are not loaded yet.
+    currentProduct = 0;
+    currentInputLanguage = 0;
+    SCcurrentInputLanguage = 0;
+    currentoption = 0;
+    SCcurrentnameshake1 = SCcurrentnameshake2 = SCcurrentnameshake3 = 0;
+    SCcurrentmodeshake1 = SCcurrentmodeshake2 = SCcurrentmodeshake3 = 0;
+    SCcurrenttoneshake1 = SCcurrenttoneshake2 = SCcurrenttoneshake3 = 0;
+
+    dgvMenuItems->setRowCount(kProductCount);
+    for (int row = 0; row < kProductCount; ++row) {
+        auto* number = new QTableWidgetItem(QString::number(row + 1));
+        number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        dgvMenuItems->setItem(row, 0, number);
+        auto* name = new QTableWidgetItem();
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        name->setTextAlignment(Qt::AlignCenter);
+        dgvMenuItems->setItem(row, 1, name);
+    }
+    // Row currentProduct is the current product already: its selection
+    // handling loads nothing.
+    dgvMenuItems->selectRow(currentProduct);
+
+    cbInputLanguage->setCurrentIndex(currentInputLanguage);
+    cbSCInputLanguage->setCurrentIndex(SCcurrentInputLanguage);
+    cbAfterCooking->setCurrentIndex(currentoption);
+    cbSCShake1Name->setCurrentIndex(SCcurrentnameshake1);
+    cbSCShake2Name->setCurrentIndex(SCcurrentnameshake2);
+    cbSCShake3Name->setCurrentIndex(SCcurrentnameshake3);
+    cbSCShake1Mode->setCurrentIndex(SCcurrentmodeshake1);
+    cbSCShake2Mode->setCurrentIndex(SCcurrentmodeshake2);
+    cbSCShake3Mode->setCurrentIndex(SCcurrentmodeshake3);
+    cbSCShake1Tone->setCurrentIndex(SCcurrenttoneshake1);
+    cbSCShake2Tone->setCurrentIndex(SCcurrenttoneshake2);
+    cbSCShake3Tone->setCurrentIndex(SCcurrenttoneshake3);
+
+    loadDefaultMenu();
+
+    menuFileName.clear();
+    setWindowTitle(QLatin1String(kProgramName) + QLatin1String(kTitleSeparator));
+
+    loadProductNames();
+    loadSelectedProduct();
+    loadDefaultLaneData();
+
+    showOnlyView(pnlMenuProducts);
+
+    dgvMenuGroupProducts->setRowCount(0);
+    dgvMenuGroupProducts->setRowCount(kProductCount);
+    for (int row = 0; row < kProductCount; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem();
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (column == 1) {
+                item->setCheckState(Qt::Unchecked);  // the tick-box column
+            }
+            if (column == 2) {
+                item->setTextAlignment(Qt::AlignCenter);
+            }
+            dgvMenuGroupProducts->setItem(row, column, item);
+        }
+    }
+}
+
+// ======================================================================== views
+
+bool frmMain::isProductViewShown() const { return !pnlMenuProducts->isHidden(); }
+bool frmMain::isSegmentedCookViewShown() const { return !pnlSegmentedCook->isHidden(); }
+bool frmMain::isGroupsViewShown() const { return !pnlMenuGroups->isHidden(); }
+bool frmMain::isLanesViewShown() const { return !pnllanes->isHidden(); }
+
+void frmMain::showOnlyView(QWidget* view) {
+    // Show the new view before hiding the others, so that the focus does
+    // not wander through a window without any view.
+    view->show();
+    for (QWidget* other : {static_cast<QWidget*>(pnlMenuProducts), static_cast<QWidget*>(pnlSegmentedCook),
+                           static_cast<QWidget*>(pnlMenuGroups), static_cast<QWidget*>(pnllanes)}) {
+        if (other != view) {
+            other->hide();
+        }
+    }
+}
+
+void frmMain::showProductView() {
+    showOnlyView(pnlMenuProducts);
+}
+
+void frmMain::lblMenuGroups_LinkClicked() {
+    pnlMenuProducts->hide();
+    setGroupsView();
+    showOnlyView(pnlMenuGroups);
+}
+
+void frmMain::lblCookingMode_LinkClicked() {
+    // The multi set point view already shows the current product.
+    showOnlyView(pnlSegmentedCook);
+}
+
+void frmMain::linkLabel2_LinkClicked() {
+    languageselection->setCurrentIndex(0);
+    currentInputLanguage = 0;
+    setGroupsView();
+    loadSelectionFeilds();
+    // The "ALL RECIPE" entry follows the user groups.
+    lanegroup->setCurrentIndex(KorvoMenus_getProductGroups()->groupCount);
+}
+
+void frmMain::linkLabel1_LinkClicked() {
+    linkLabel2_LinkClicked();
+}
+
+void frmMain::linkLabel3_LinkClicked() {
+    // Nothing is reloaded: the product view still shows the current product.
+    showOnlyView(pnlMenuProducts);
+}
+
+void frmMain::lblMenuProducts_LinkClicked() {
+    pnlMenuGroups->hide();
+    // The groups or lanes view may have changed the current input language;
+    // by the change-cache rule these two selections write nothing.
+    cbInputLanguage->setCurrentIndex(currentInputLanguage);
+    cbAfterCooking->setCurrentIndex(currentoption);
+    loadProductNames();
+    loadSelectedProduct();
+    dgvMenuItems->selectRow(0);
+    showOnlyView(pnlMenuProducts);
+}
+
+// ================================================================ keys and menus
+
+bool frmMain::isInputEditorInUse() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return hasFocusWithin(txtNameInput, focus) || hasFocusWithin(nudDecimalInput, focus) ||
+           hasFocusWithin(nudSCDecimalInput, focus) || !dtpTimeInput->isHidden() || !dtpSCTimeInput->isHidden();
+}
+
+bool frmMain::frmMain_KeyDown(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Delete) {
+        return false;
+    }
+    if (isProductViewShown() || isSegmentedCookViewShown()) {
+        if (isInputEditorInUse()) {
+            return false;  // the editor takes the key
+        }
+        deleteSelectedProduct();
+        return true;
+    }
+    if (isGroupsViewShown() && !hasFocusWithin(txtGroupName, QApplication::focusWidget())) {
+        deleteSelectedGroup();
+        return true;
+    }
+    return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // Only the first delivery of a key to this window counts: the key goes to
+    // the focus widget (or to the window when nothing has the focus) and may
+    // then travel up to its parents.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (widget == nullptr || widget->window() != this || (focus != nullptr ? widget != focus : widget != this)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) {
+        altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        if (frmMain_KeyDown(key)) {
+            return true;
+        }
+    } else if (key->key() == Qt::Key_Alt && altAlone_) {
+        // Alt pressed and released on its own activates the menu bar.
+        altAlone_ = false;
+        msMain_MenuActivate();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::msMain_MenuActivate() {
+    // Taking the focus from an open input editor runs its leave handling,
+    // which commits and hides it before any menu command can run.
+    msMain->setFocus(Qt::MenuBarFocusReason);
+}
+
+void frmMain::onFocusChanged(QWidget* old, QWidget* now) {
+    // Leaving an editor means the focus moved to another control of this
+    // window. A dialog or popup opening over the window is no leave, and
+    // neither is hiding the editor (it has been committed already).
+    if (old == nullptr || now == nullptr || now->window() != this) {
+        return;
+    }
+    struct Editor {
+        QWidget* widget;
+        void (frmMain::*leave)();
+    };
+    const Editor editors[] = {
+        {nudDecimalInput, &frmMain::nudDecimalInput_Leave}, {nudSCDecimalInput, &frmMain::nudSCDecimalInput_Leave},
+        {dtpTimeInput, &frmMain::dtpTimeInput_Leave},       {dtpSCTimeInput, &frmMain::dtpSCTimeInput_Leave},
+        {txtNameInput, &frmMain::txtNameInput_Leave},       {txtGroupName, &frmMain::txtGroupName_Leave},
+    };
+    for (const Editor& e : editors) {
+        if (hasFocusWithin(e.widget, old) && !hasFocusWithin(e.widget, now) && !e.widget->isHidden()) {
+            (this->*e.leave)();
+        }
+    }
+}
+
+void frmMain::msiNew_Click() { newMenuFile(); }
+void frmMain::msiOpen_Click() { openMenuFile(); }
+void frmMain::msiSave_Click() { saveMenuFile(); }
+void frmMain::msiSaveAs_Click() { saveAsNewMenuFile(); }
+
+void frmMain::msiExit_Click() {
+    // Closing runs frmMain_FormClosing, which may keep the window open.
+    close();
+}
+
+void frmMain::msiAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    frmMain_FormClosing(event);
+}
+
+// ============================================ value entry (still to be built)
+
+// Opens the input editor for the clicked value label `target`.
+void frmMain::editUserInput(QWidget* /*target*/) {}
+
+bool frmMain::readUserInput(QWidget* source) {
+    // Checking and storing the entered value comes with value entry; until
+    // then committing an editor only closes it.
+    if (source != nullptr) {
+        source->hide();
+    }
+    return true;
+}
+
+// While an editor is shown, a press on a value label takes the focus from it first.
+void frmMain::valueDisplayControls_MouseDown() {}
+
+void frmMain::nudDecimalInput_Leave() { readUserInput(nudDecimalInput); }
+void frmMain::nudSCDecimalInput_Leave() { readUserInput(nudSCDecimalInput); }
+void frmMain::dtpTimeInput_Leave() { readUserInput(dtpTimeInput); }
+void frmMain::dtpSCTimeInput_Leave() { readUserInput(dtpSCTimeInput); }
+
+void frmMain::txtProductName_Click() { editUserInput(txtProductName); }
+void frmMain::txtCookTime_Click() { editUserInput(txtCookTime); }
+void frmMain::txtCookTemp_Click() { editUserInput(txtCookTemp); }
+void frmMain::txtCookFlex_Click() { editUserInput(txtCookFlex); }
+void frmMain::txtShake1Time_Click() { editUserInput(txtShake1Time); }
+void frmMain::txtShake2Time_Click() { editUserInput(txtShake2Time); }
+void frmMain::txtFilterCount_Click() { editUserInput(txtFilterCount); }
+void frmMain::txtHoldTime_Click() { editUserInput(txtHoldTime); }
+void frmMain::txtInstantOn_Click() { editUserInput(txtInstantOn); }
+
+// ============================================== product names (still to be built)
+
+// Switches the names of the product list and the product view to the chosen language.
+void frmMain::cbInputLanguage_SelectedIndexChanged() {}
+// Keeps the typed name within the name field's bytes.
+void frmMain::txtEditName_TextChanged() {}
+// Filters the keys of the name editor (clipboard and undo keys, line breaks).
+void frmMain::txtEditName_KeyDown(QKeyEvent* /*event*/, bool* /*handled*/) {}
+// Lets through only the characters of the current language's character set.
+void frmMain::txtEditName_KeyPress(QKeyEvent* /*event*/, bool* /*handled*/) {}
+void frmMain::txtNameInput_Leave() { readUserInput(txtNameInput); }
+
+// ====================================== multi set point cooking (still to be built)
+
+// Switches the multi set point view's names to the chosen language.
+void frmMain::cbSCInputLanguage_SelectedIndexChanged() {}
+// Opens the step editor over the clicked step label.
+void frmMain::SegmentedCookTnput(QWidget* /*target*/, int /*product*/) {}
+// Commit the multi set point editors; false when the entry was refused.
+bool frmMain::readDecimalInput() { return readUserInput(nudSCDecimalInput); }
+bool frmMain::readTimeInput() { return readUserInput(dtpSCTimeInput); }
+
+void frmMain::txtSCMode1Time_Click() { editUserInput(txtSCCookTime[0]); }
+void frmMain::txtSCMode2Time_Click() { editUserInput(txtSCCookTime[1]); }
+void frmMain::txtSCMode3Time_Click() { editUserInput(txtSCCookTime[2]); }
+void frmMain::txtSCMode4Time_Click() { editUserInput(txtSCCookTime[3]); }
+void frmMain::txtSCMode5Time_Click() { editUserInput(txtSCCookTime[4]); }
+void frmMain::txtSCMode6Time_Click() { editUserInput(txtSCCookTime[5]); }
+void frmMain::txtSCMode7Time_Click() { editUserInput(txtSCCookTime[6]); }
+void frmMain::txtSCMode8Time_Click() { editUserInput(txtSCCookTime[7]); }
+void frmMain::txtSCMode9Time_Click() { editUserInput(txtSCCookTime[8]); }
+void frmMain::txtSCMode10Time_Click() { editUserInput(txtSCCookTime[9]); }
+void frmMain::txtSCMode11Time_Click() { editUserInput(txtSCCookTime[10]); }
+void frmMain::txtSCMode12Time_Click() { editUserInput(txtSCCookTime[11]); }
+void frmMain::txtSCCookTemp1_Click() { editUserInput(txtSCCookTemp[0]); }
+void frmMain::txtSCCookTemp2_Click() { editUserInput(txtSCCookTemp[1]); }
+void frmMain::txtSCCookTemp3_Click() { editUserInput(txtSCCookTemp[2]); }
+void frmMain::txtSCCookTemp4_Click() { editUserInput(txtSCCookTemp[3]); }
+void frmMain::txtSCCookTemp5_Click() { editUserInput(txtSCCookTemp[4]); }
+void frmMain::txtSCCookTemp6_Click() { editUserInput(txtSCCookTemp[5]); }
+void frmMain::txtSCCookTemp7_Click() { editUserInput(txtSCCookTemp[6]); }
+void frmMain::txtSCCookTemp8_Click() { editUserInput(txtSCCookTemp[7]); }
+void frmMain::txtSCCookTemp9_Click() { editUserInput(txtSCCookTemp[8]); }
+void frmMain::txtSCCookTemp10_Click() { editUserInput(txtSCCookTemp[9]); }
+void frmMain::txtSCCookTemp11_Click() { editUserInput(txtSCCookTemp[10]); }
+void frmMain::txtSCCookTemp12_Click() { editUserInput(txtSCCookTemp[11]); }
+void frmMain::txtSCCookFlex1_Click() { editUserInput(txtSCCookFlex[0]); }
+void frmMain::txtSCCookFlex2_Click() { editUserInput(txtSCCookFlex[1]); }
+void frmMain::txtSCCookFlex3_Click() { editUserInput(txtSCCookFlex[2]); }
+void frmMain::txtSCCookFlex4_Click() { editUserInput(txtSCCookFlex[3]); }
+void frmMain::txtSCCookFlex5_Click() { editUserInput(txtSCCookFlex[4]); }
+void frmMain::txtSCCookFlex6_Click() { editUserInput(txtSCCookFlex[5]); }
+void frmMain::txtSCCookFlex7_Click() { editUserInput(txtSCCookFlex[6]); }
+void frmMain::txtSCCookFlex8_Click() { editUserInput(txtSCCookFlex[7]); }
+void frmMain::txtSCCookFlex9_Click() { editUserInput(txtSCCookFlex[8]); }
+void frmMain::txtSCCookFlex10_Click() { editUserInput(txtSCCookFlex[9]); }
+void frmMain::txtSCCookFlex11_Click() { editUserInput(txtSCCookFlex[10]); }
+void frmMain::txtSCCookFlex12_Click() { editUserInput(txtSCCookFlex[11]); }
+void frmMain::txtSCShake1Time_Click() { editUserInput(txtSCShake1Time); }
+void frmMain::txtSCShake2Time_Click() { editUserInput(txtSCShake2Time); }
+void frmMain::txtSCShake3Time_Click() { editUserInput(txtSCShake3Time); }
+
+// ======================================================= images (still to be built)
+
+// Opens the image list to choose the current product's image.
+void frmMain::pbProductImage_Click() {}
+// Opens the image list editor (add and delete images).
+void frmMain::btnImageList_Click() {}
+
+// ================================================== menu groups (still to be built)
+
+// Refreshes the groups view from the groups record and refills the lanegroup entries.
+void frmMain::setGroupsView() {}
+// Asks "Delete selected group?", then deletes the selected group.
+void frmMain::deleteSelectedGroup() {}
+void frmMain::cbGroupLanguage_SelectedIndexChanged() {}
+// Toggles the clicked product's membership of the current group.
+void frmMain::dgvMenuGroupProducts_CellMouseClick(int /*row*/, int /*column*/, Qt::MouseButton /*button*/,
+                                                  QPoint /*positionInCell*/) {}
+void frmMain::dgvMenuGroupProducts_SelectionChanged() {}
+// Shows the selected group.
+void frmMain::dgvMenuGroups_SelectionChanged() {}
+void frmMain::btnAddGroup_Click() {}
+void frmMain::btnDeleteGroup_Click() { deleteSelectedGroup(); }
+void frmMain::txtGroupName_KeyDown(QKeyEvent* /*event*/, bool* /*handled*/) {}
+void frmMain::txtGroupName_KeyPress(QKeyEvent* /*event*/, bool* /*handled*/) {}
+// Commits the typed group name.
+void frmMain::txtGroupName_Leave() {}
+// Switches the current group ON (and every other OFF) or OFF.
+void frmMain::rbGroupEnabled_CheckedChanged() {}
+
+// ======================================================== lanes (still to be built)
+
+void frmMain::loadSelectionFeilds() {
+    // Filling the lane choices for the remembered group and language comes
+    // with the lanes view; for now it only shows the view.
+    showOnlyView(pnllanes);
+}
+
+void frmMain::lanegroup_SelectedIndexChanged() {}
+void frmMain::languageselection_SelectedIndexChanged() {}
+// Each lane stores the chosen product for its lane number (SaveData).
+void frmMain::lane1_SelectedIndexChanged() {}
+void frmMain::lane2_SelectedIndexChanged() {}
+void frmMain::lane3_SelectedIndexChanged() {}
+void frmMain::lane4_SelectedIndexChanged() {}
+void frmMain::lane5_SelectedIndexChanged() {}
+void frmMain::lane6_SelectedIndexChanged() {}
+void frmMain::lane7_SelectedIndexChanged() {}
+void frmMain::lane8_SelectedIndexChanged() {}
+void frmMain::lane9_SelectedIndexChanged() {}
+void frmMain::lane10_SelectedIndexChanged() {}
+void frmMain::lane11_SelectedIndexChanged() {}
+void frmMain::lane12_SelectedIndexChanged() {}
+
+}  // namespace brisa

@@ -1,0 +1,165 @@
+#include "ui/widgets.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace brisa {
+
+// ---------------------------------------------------------------- ClickableLabel
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed();
+    leftPressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = leftPressed_;
+    leftPressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    event->accept();
+}
+
+// -------------------------------------------------------------------- ValueLabel
+
+ValueLabel::ValueLabel(QWidget* parent) : ClickableLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}
+
+void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics(font());
+    // Each line is cut with an ellipsis on its own; a value label shows at
+    // most as many lines as fit.
+    QStringList lines = text().split(QLatin1Char('\n'));
+    const int lineHeight = metrics.height();
+    const int maxLines = std::max(1, area.height() / std::max(1, lineHeight));
+    if (lines.size() > maxLines) {
+        lines = lines.mid(0, maxLines);
+    }
+    for (QString& line : lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, area.width());
+    }
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
+}
+
+// --------------------------------------------------------------------- LinkLabel
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+    applyLook();
+}
+
+void LinkLabel::applyLook() {
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 255));
+    p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 255));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(133, 133, 133));
+    setPalette(p);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+        emit linkClicked();
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------------- DataGrid
+
+DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setShowGrid(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    pressedIndex_ = indexAt(event->position().toPoint());
+    pressedButton_ = event->button();
+    if (event->button() == Qt::RightButton) {
+        // The right button's handler decides what a right click selects.
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool sameCell = index.isValid() && index == pressedIndex_ && event->button() == pressedButton_;
+    if (event->button() != Qt::RightButton) {
+        QTableWidget::mouseReleaseEvent(event);
+    } else {
+        event->accept();
+    }
+    pressedIndex_ = QModelIndex();
+    pressedButton_ = Qt::NoButton;
+    if (sameCell) {
+        const QRect cell = visualRect(index);
+        emit cellMouseClick(index.row(), index.column(), event->button(),
+                            event->position().toPoint() - cell.topLeft());
+    }
+}
+
+// --------------------------------------------------------------------- ViewPanel
+
+ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {}
+
+void ViewPanel::place(QWidget* child, const QRect& designed, bool keepLeft, bool growWithHeight) {
+    placements_.append(Placement{child, designed, keepLeft, growWithHeight});
+    apply(placements_.last());
+}
+
+void ViewPanel::apply(const Placement& p) const {
+    QRect r = p.designed;
+    if (!p.keepLeft) {
+        r.moveLeft(r.left() + (width() - kDesignWidth) / 2);
+    }
+    if (p.growWithHeight) {
+        r.setHeight(std::max(0, r.height() + height() - kDesignHeight));
+    }
+    p.widget->setGeometry(r);
+}
+
+void ViewPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (const Placement& p : placements_) {
+        apply(p);
+    }
+}
+
+}  // namespace brisa

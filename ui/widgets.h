@@ -1,0 +1,116 @@
+// Small widget kinds of the main window that Qt does not offer as such:
+// clickable value labels, link labels, the picture box, the grids and the
+// view panels that keep their controls centred when the window is resized.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace brisa {
+
+// A label that reports clicks: the value labels ("txt...") and the picture box.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+signals:
+    // A mouse button went down on the label (any button).
+    void mousePressed();
+    // The left button went down and up on the label.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool leftPressed_ = false;
+};
+
+// A value label: one value, centred, cut with an ellipsis when it does not fit.
+class ValueLabel : public ClickableLabel {
+    Q_OBJECT
+public:
+    explicit ValueLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A link label: link-coloured bold text that emits linkClicked() when clicked
+// while enabled.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void linkClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyLook();
+};
+
+// The grids: whole-row single selection, no headers, read-only cells, rows
+// 20 pixels high, Tab leaves the grid. cellMouseClick reports a button
+// released over the cell it was pressed on, with the pointer's place inside
+// that cell. A right press does not select anything by itself; whoever
+// handles the click decides.
+class DataGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    static constexpr int kRowHeight = 20;
+
+signals:
+    void cellMouseClick(int row, int column, Qt::MouseButton button, QPoint positionInCell);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QModelIndex pressedIndex_;
+    Qt::MouseButton pressedButton_ = Qt::NoButton;
+};
+
+// One of the four views. Children are placed at their designed geometry for
+// a view of kDesignWidth x kDesignHeight; on resize they move by half of the
+// change of width (staying centred), except those marked keepLeft, and those
+// marked growWithHeight get taller or shorter by the change of height.
+class ViewPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDesignWidth = 588;
+    static constexpr int kDesignHeight = 700;
+
+    explicit ViewPanel(QWidget* parent = nullptr);
+
+    // Records `child`'s designed geometry and places it.
+    void place(QWidget* child, const QRect& designed, bool keepLeft = false, bool growWithHeight = false);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placement {
+        QWidget* widget;
+        QRect designed;
+        bool keepLeft;
+        bool growWithHeight;
+    };
+    void apply(const Placement& p) const;
+    QList<Placement> placements_;
+};
+
+}  // namespace brisa
