@@ -1,0 +1,64 @@
+// Writes the reader fuzzer's seed files into the folder given as the only
+// argument. The committed seeds in corpus/ were made with it; rerun it after
+// a change of the file format:  make_reader_corpus fuzz/corpus
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu_bytes.h"
+#include "menufile/menu_writer.h"
+#include "model/korvo_menus.h"
+
+using namespace brisa;
+using brisa::test::Bytes;
+
+namespace {
+
+bool save(const std::filesystem::path& folder, const char* name, const Bytes& bytes) {
+    std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+std::size_t headerField(std::size_t field, std::size_t index = 0) { return field + 4 * index; }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_reader_corpus FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+
+    // The default menu with only the white picture: the smallest file the
+    // writer makes.
+    auto library = std::make_unique<ProductLibrary>();
+    auto groups = std::make_unique<ProductGroups_Tag>();
+    ImageList images;
+    KorvoMenus_loadDefaultMenu(images, {}, *library, *groups);
+    loadDefaultLaneData(*library);
+    const Bytes oneImage = buildMenuFile(*library, *groups, images);
+
+    // Product 6 and the lane record left out through zero offsets.
+    Bytes absent = oneImage;
+    test::pokeAt<std::int32_t>(absent, headerField(offsetof(ProductLibrary, productOffsets), 5), 0);
+    test::pokeAt<std::int32_t>(absent, headerField(offsetof(ProductLibrary, laneProductsOffset)), 0);
+    test::pokeAt(absent, 0, Utility_getCRC16(absent.data() + 2, kHeaderBytes - 2));
+
+    const Bytes truncated(oneImage.begin(), oneImage.begin() + 200);
+
+    const bool ok = save(folder, "one_image.cbr", oneImage) &&
+                    save(folder, "earlier_one_image.cbr", test::earlierLayoutOf(oneImage)) &&
+                    save(folder, "absent_records.cbr", absent) && save(folder, "truncated_header.cbr", truncated);
+    if (!ok) {
+        std::fprintf(stderr, "make_reader_corpus: cannot write into %s\n", folder.string().c_str());
+        return 1;
+    }
+    return 0;
+}
