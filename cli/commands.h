@@ -21,6 +21,9 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a file could not be written or read
 inline constexpr int kExitUsage = 2;
 
+// Detail of a check that refuses a named pipe or socket.
+inline constexpr const char* kNotARegularFile = "not a regular file";
+
 // A complete menu on the heap: the library record alone is over 400 KB.
 struct Menu {
     std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
@@ -32,7 +35,8 @@ struct Menu {
 // 17 images and the default lane assignments.
 Menu startupMenu();
 
-// Reads `path` as the editor's Open does, starting from the start-up menu.
+// Reads `path` as the editor's Open does, into `menu` (the start-up menu).
+// A named pipe or socket fails without being opened.
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu);
 
 // One line of `check` without the line break: "FILE: ok" or

@@ -19,6 +19,7 @@
 #include "model/utility.h"
 
 #ifdef __unix__
+#include <sys/stat.h>
 #include <sys/wait.h>
 #endif
 
@@ -180,6 +181,16 @@ TEST_F(CliTest, CheckReportsEachFileAsTheReaderDoes) {
         }
     }
 }
+
+#ifdef __unix__
+// Nothing ever writes into the pipe: opening it for reading would wait forever.
+TEST_F(CliTest, CheckDoesNotWaitOnANamedPipe) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const Outcome outcome = runTool({"check", path("pipe")});
+    EXPECT_EQ(outcome.status, cli::kExitFailed);
+    EXPECT_EQ(outcome.out, path("pipe") + ": failed: " + cli::kNotARegularFile + "\n");
+}
+#endif
 
 TEST_F(CliTest, CheckSucceedsOnlyWhenEveryFileWasRead) {
     EXPECT_EQ(runTool({"check", path("menu.cbr"), path("menu.cbr")}).status, cli::kExitOk);
