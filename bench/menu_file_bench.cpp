@@ -1,0 +1,146 @@
+// Writing and reading a menu file with all 40 images, in memory and on disk,
+// measured against memcpy of the same number of bytes. Every benchmark
+// reports bytes processed, so the ratio to the memory limit can be read off.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
+#include "model/korvo_menus.h"
+#include "model/product_image.h"
+
+namespace {
+
+using namespace brisa;
+
+constexpr std::size_t kFileBytes = menuFileSize(kMaxImages);
+
+// The default menu with a full image list of 40 distinct pictures, kept on
+// the heap: the library record is over 400 KB.
+struct FullMenu {
+    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
+    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
+    ImageList images;
+
+    FullMenu() {
+        std::vector<ProductImage> pictures;
+        for (int k = 1; k < kMaxImages; ++k) {
+            ProductImage picture;
+            for (int y = 0; y < ProductImage::kSide; ++y) {
+                for (int x = 0; x < ProductImage::kSide; ++x) {
+                    picture.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x * 3 + k), static_cast<std::uint8_t>(y * 3),
+                                                static_cast<std::uint8_t>(k * 6), 255});
+                }
+            }
+            pictures.push_back(picture);
+        }
+        KorvoMenus_loadDefaultMenu(images, pictures, *library, *groups);
+        loadDefaultLaneData(*library);
+    }
+};
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device entropy;
+        path_ = std::filesystem::temp_directory_path() / ("brisa-bench-" + std::to_string(entropy()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFileBytes));
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    std::vector<std::uint8_t> source(kFileBytes, 0x5A);
+    std::vector<std::uint8_t> destination(kFileBytes);
+    for (auto _ : state) {
+        std::memcpy(destination.data(), source.data(), kFileBytes);
+        benchmark::DoNotOptimize(destination.data());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Memcpy);
+
+void BM_BuildMenuFile(benchmark::State& state) {
+    FullMenu menu;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> bytes = buildMenuFile(*menu.library, *menu.groups, menu.images);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BuildMenuFile);
+
+void BM_ReadMenuBytes(benchmark::State& state) {
+    FullMenu menu;
+    const std::vector<std::uint8_t> bytes = buildMenuFile(*menu.library, *menu.groups, menu.images);
+    for (auto _ : state) {
+        const ReadResult result = readMenuBytes(bytes, *menu.library, *menu.groups, menu.images);
+        if (!result.ok) {
+            state.SkipWithError(result.detail.c_str());
+            break;
+        }
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ReadMenuBytes);
+
+// Includes creating the temporary file, fsync and the rename over the target.
+void BM_WriteMenuFile(benchmark::State& state) {
+    FullMenu menu;
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "menu.cbr";
+    for (auto _ : state) {
+        const FileResult result = writeMenuFile(file, *menu.library, *menu.groups, menu.images);
+        if (!result.ok) {
+            state.SkipWithError(result.message.c_str());
+            break;
+        }
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_WriteMenuFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadMenuFile(benchmark::State& state) {
+    FullMenu menu;
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "menu.cbr";
+    if (const FileResult written = writeMenuFile(file, *menu.library, *menu.groups, menu.images); !written.ok) {
+        state.SkipWithError(written.message.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const ReadResult result = readMenuFile(file, *menu.library, *menu.groups, menu.images);
+        if (!result.ok) {
+            state.SkipWithError(result.detail.c_str());
+            break;
+        }
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ReadMenuFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
