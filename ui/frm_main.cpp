@@ -106,7 +106,7 @@ LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QP
     QFont f = fonts::caption(8.25, true);
     f.setUnderline(true);
     l->setFont(f);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (width == 0) {
         l->adjustSize();  // sized to its text
         width = l->width();
@@ -306,7 +306,6 @@ void frmMain::buildProductView() {
     rbSegmentEnabled = radio(lblSegment, "rbSegmentEnabled", QStringLiteral("Enabled"), {3, 17}, true);
     rbSegmentDisabled = radio(lblSegment, "rbSegmentDisabled", QStringLiteral("Disabled"), {140, 17});
     lblCookingMode = link(v, "lblCookingMode", QStringLiteral("Cooking Mode"), {470, 283}, 100, 19);
-    lblCookingMode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lblCookFlex = caption("lblCookFlex", "Sensitivity", 296, 321);
     txtCookFlex = value("txtCookFlex", 321);

@@ -51,7 +51,8 @@ void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
     for (QString& line : lines) {
         line = metrics.elidedText(line, Qt::ElideRight, area.width());
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Greyed when disabled, but still readable on the coloured background.
+    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : QColor(0x6E, 0x6E, 0x6E));
     painter.drawText(area, static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
 }
 
@@ -80,8 +81,12 @@ void LinkLabel::changeEvent(QEvent* event) {
     }
 }
 
+QRect LinkLabel::textRect() const {
+    return style()->itemTextRect(fontMetrics(), contentsRect(), static_cast<int>(alignment()), true, text());
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && isEnabled() && textRect().contains(event->position().toPoint())) {
         emit linkClicked();
     }
     event->accept();

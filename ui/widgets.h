@@ -42,12 +42,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A link label: link-coloured bold text that emits linkClicked() when clicked
-// while enabled.
+// A link label: link-coloured text that emits linkClicked() when its text
+// (not the empty rest of the label) is clicked while it is enabled.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Where the link text is drawn: the part of the label that takes clicks.
+    QRect textRect() const;
 
 signals:
     void linkClicked();

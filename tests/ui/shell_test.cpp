@@ -1,16 +1,492 @@
+// The main window shell: start-up state, the links between the views, the
+// window-wide Delete key, menu bar activation, the About box and the name
+// text box.
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
+#include <cstring>
+#include <memory>
+
+#include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
+#include "ui/custom_text_box.h"
+#include "ui/frm_about.h"
 #include "ui/frm_main.h"
+
+using brisa::frmMain;
+using brisa::testing::ScriptedDialogs;
+
+namespace {
+
+// A shown, active window that answers its dialogs from a script. Each test
+// builds its own: start-up loads the default menu into the working records.
+struct Shell {
+    frmMain window;
+    ScriptedDialogs* dialogs = nullptr;
+
+    Shell() {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window.setDialogs(std::move(scripted));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    QStringList shownViews() const {
+        QStringList shown;
+        for (const QWidget* view : {static_cast<QWidget*>(window.pnlMenuProducts),
+                                    static_cast<QWidget*>(window.pnlSegmentedCook),
+                                    static_cast<QWidget*>(window.pnlMenuGroups), static_cast<QWidget*>(window.pnllanes)}) {
+            if (view->isVisible()) {
+                shown << view->objectName();
+            }
+        }
+        return shown;
+    }
+
+    void clickLink(const char* name) {
+        auto* link = window.findChild<brisa::LinkLabel*>(QLatin1String(name));
+        QVERIFY2(link != nullptr, name);
+        QVERIFY2(link->isVisible(), name);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
+    }
+
+    void clickRow(int row) {
+        brisa::DataGrid* grid = window.dgvMenuItems;
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+// Counts the key presses that reach one widget.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            ++presses;
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void startsWithTheProductView() {
-        brisa::frmMain window;
-        QVERIFY(window.isProductViewShown());
-    }
+    void startUpState();
+    void startUpWritesNothingIntoTheDefaultMenu();
+    void controlCatalogue_data();
+    void controlCatalogue();
+    void languageListsFollowTheLanguageIndex();
+    void viewLinks();
+    void menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct();
+    void deleteKey_data();
+    void deleteKey();
+    void openingAMenuCommitsTheOpenEditor_data();
+    void openingAMenuCommitsTheOpenEditor();
+    void resizeKeepsTheViewsCentred();
+    void aboutBox();
+    void aboutFromTheHelpMenu();
+    void customTextBoxConversions_data();
+    void customTextBoxConversions();
+    void customTextBoxLimitsTypingAndPasting();
+    void fileFilterInQtForm();
 };
+
+void ShellTest::startUpState() {
+    Shell shell;
+    frmMain& w = shell.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Brisa Plattor - "));
+    QCOMPARE(w.version100000ToolStripMenuItem->text(), QStringLiteral("Version 16.00.003"));
+    QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuProducts")});
+    QVERIFY(w.menuFileName.isEmpty());
+
+    QCOMPARE(w.dgvMenuItems->rowCount(), 40);
+    QCOMPARE(w.dgvMenuItems->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(w.dgvMenuItems->item(39, 0)->text(), QStringLiteral("40"));
+    const QModelIndexList selected = w.dgvMenuItems->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 0);
+    QCOMPARE(w.currentProduct, 0);
+    QCOMPARE(w.currentInputLanguage, 0);
+    QCOMPARE(w.cbInputLanguage->currentText(), QStringLiteral("English"));
+    QCOMPARE(w.dgvMenuGroupProducts->rowCount(), 40);
+
+    // Product 0 of the default menu, in both views, names in English.
+    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(w.txtCookTime->text(), QStringLiteral("12:00"));
+    QCOMPARE(w.lstProductImages.count(), 17);
+}
+
+void ShellTest::startUpWritesNothingIntoTheDefaultMenu() {
+    Shell shell;
+    auto expectedLibrary = std::make_unique<brisa::ProductLibrary>();
+    std::memset(expectedLibrary.get(), 0, sizeof(brisa::ProductLibrary));
+    // The load keeps the groups record's crc and pad as they are.
+    auto expectedGroups = std::make_unique<brisa::ProductGroups_Tag>(*brisa::KorvoMenus_getProductGroups());
+    brisa::KorvoMenus_loadDefaultLibrary(*expectedLibrary, *expectedGroups);
+    brisa::loadDefaultLaneData(*expectedLibrary);
+
+    const auto* library = brisa::KorvoMenus_getProductsMenu();
+    for (int p = 0; p < brisa::kProductCount; ++p) {
+        QVERIFY2(std::memcmp(&library->products[p], &expectedLibrary->products[p], sizeof(brisa::Product)) == 0,
+                 qPrintable(QStringLiteral("product %1 differs from the default menu").arg(p)));
+    }
+    QVERIFY(std::memcmp(library, expectedLibrary.get(), sizeof(brisa::ProductLibrary)) == 0);
+    QVERIFY(std::memcmp(brisa::KorvoMenus_getProductGroups(), expectedGroups.get(), sizeof(brisa::ProductGroups_Tag)) ==
+            0);
+}
+
+void ShellTest::controlCatalogue_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char* const rows[][2] = {
+        {"lblSettings", "PRODUCT SET UP"},       {"lblProductList", "MENU PRODUCTS"},
+        {"lblLanguage", "Input Language"},       {"rbProductEnabled", "Product Enabled"},
+        {"rbProductDisabled", "Product Disabled"}, {"lblProductImage", "Product Image"},
+        {"lblProductName", "Product Name"},      {"lblCookTime", "Cook Time"},
+        {"lblCookTemp", "Cook Temp"},            {"lblSegment", "Multi Set Point"},
+        {"rbSegmentEnabled", "Enabled"},         {"rbSegmentDisabled", "Disabled"},
+        {"lblCookingMode", "Cooking Mode"},      {"lblCookFlex", "Sensitivity"},
+        {"lblShake1", "Alarm 1"},                {"lblShake2", "Alarm 2"},
+        {"lblBasketLift", "Basket Option"},      {"lblFilterCount", "Filter Count"},
+        {"rbOstraEnabled", "Ostra Enabled"},     {"rbOstraDisabled", "Ostra Disabled"},
+        {"lblHoldTime", "Hold Time"},            {"lblInstantOn", "Instant On"},
+        {"lblAfterCooking", "After Cooking"},    {"lblMenuGroups", "Menu Groups"},
+        {"linkLabel2", "Lane Products"},         {"btnImageList", "Image List"},
+        {"lblSCTotalCookTime", "Total Cook Time"}, {"lblSCInputLanguage", "Input Language"},
+        {"lblSCCookTime", "Cook Time"},          {"lblSCCookTemp", "Cook Temp"},
+        {"lblSCCookFlex", "Sensitivity"},        {"lblSCCookMode1", "Cook Mode 1"},
+        {"lblSCCookMode12", "Cook Mode 12"},     {"lblSCShake3", "Alarm 3"},
+        {"lblSegCookTime", "Time"},              {"lblSegCookName", "Name"},
+        {"lblSegCookMode", "Mode"},              {"lblSegCookTone", "Tone"},
+        {"linkLabel3", "Menu Products"},         {"lblGroupSetup", "GROUP SET UP"},
+        {"lblInputLanguage", "Input Language"},  {"lblGroupProducts", "GROUP PRODUCTS"},
+        {"lblGroups", "MENU GROUPS"},            {"btnAddGroup", "Add Group"},
+        {"btnDeleteGroup", "Delete Group"},      {"lblGroupName", "Group Name"},
+        {"rbGroupEnabled", "Group ON"},          {"rbGroupDisabled", "Group OFF"},
+        {"linkLabel1", "Lane Products"},         {"lanegrouplabel", "MENU GROUPS"},
+        {"languageselectionlabel", "Input Language "}, {"lblMenuProducts", "Menu Products"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+    }
+}
+
+void ShellTest::controlCatalogue() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    frmMain window;
+    QWidget* control = window.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    if (auto* l = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(l->text(), text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(b->text(), text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
+        QCOMPARE(g->title(), text);
+    } else {
+        QFAIL("no text to compare");
+    }
+}
+
+void ShellTest::languageListsFollowTheLanguageIndex() {
+    frmMain w;
+    const QStringList languages{"English", "French",  "FrenchCanadian", "Spanish", "Portuguese",
+                                "German",  "Swedish", "Russian",        "Italian", "Katakana"};
+    for (QComboBox* box : {w.cbInputLanguage, w.cbSCInputLanguage, w.cbGroupLanguage, w.languageselection}) {
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i) {
+            entries << box->itemText(i);
+        }
+        QCOMPARE(entries, languages);
+    }
+    QCOMPARE(w.cbAfterCooking->itemText(1), QStringLiteral("Energy Save"));
+    QCOMPARE(w.cbSCShake3Tone->count(), 5);
+    QCOMPARE(w.cbSCShake3Tone->itemText(4), QStringLiteral("Double"));
+    QCOMPARE(w.lanegroup->count(), 0);
+}
+
+void ShellTest::viewLinks() {
+    Shell shell;
+    frmMain& w = shell.window;
+    const auto shows = [&](const char* panel) { return shell.shownViews() == QStringList{QLatin1String(panel)}; };
+
+    // Product 0 of the default menu has its multi set point on.
+    QVERIFY(w.lblCookingMode->isEnabled());
+    shell.clickLink("lblCookingMode");
+    QVERIFY(shows("pnlSegmentedCook"));
+    shell.clickLink("linkLabel3");
+    QVERIFY(shows("pnlMenuProducts"));
+    QCOMPARE(w.currentProduct, 0);
+
+    shell.clickLink("lblMenuGroups");
+    QVERIFY(shows("pnlMenuGroups"));
+    shell.clickLink("linkLabel1");
+    QVERIFY(shows("pnllanes"));
+    shell.clickLink("lblMenuProducts");
+    QVERIFY(shows("pnlMenuProducts"));
+
+    // "Lane Products" lies over the end of the wide "Menu Groups" link.
+    w.currentInputLanguage = 4;
+    w.languageselection->setCurrentIndex(4);
+    shell.clickLink("linkLabel2");
+    QVERIFY(shows("pnllanes"));
+    QCOMPARE(w.currentInputLanguage, 0);
+    QCOMPARE(w.languageselection->currentIndex(), 0);
+
+    // A click beside the text of a link is no click on the link.
+    shell.clickLink("lblMenuProducts");
+    QTest::mouseClick(w.lblMenuGroups, Qt::LeftButton, {}, QPoint(w.lblMenuGroups->textRect().right() + 20, 5));
+    QVERIFY(shows("pnlMenuProducts"));
+}
+
+void ShellTest::menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct() {
+    Shell shell;
+    frmMain& w = shell.window;
+    shell.clickRow(4);
+    QCOMPARE(w.currentProduct, 4);
+    shell.clickLink("linkLabel2");
+    // What choosing Spanish on the lanes view leaves behind.
+    w.currentInputLanguage = 3;
+    shell.clickLink("lblMenuProducts");
+
+    QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuProducts")});
+    QCOMPARE(w.cbInputLanguage->currentIndex(), 3);
+    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("POLLO 1-5 DROP"));
+    QCOMPARE(w.currentProduct, 0);
+    QCOMPARE(w.dgvMenuItems->selectionModel()->selectedRows().first().row(), 0);
+    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("POLLO 1-5 DROP"));
+}
+
+void ShellTest::deleteKey_data() {
+    QTest::addColumn<QString>("view");         // link path from the product view
+    QTest::addColumn<QString>("focus");        // control that has the focus
+    QTest::addColumn<QString>("shownEditor");  // editor shown without the focus, or ""
+    QTest::addColumn<QString>("asked");        // question asked, or ""
+    QTest::addColumn<bool>("reachesFocus");    // the key goes on to the focused control
+
+    const QString product = QStringLiteral("Delete selected product?");
+    QTest::newRow("product view, list") << "" << "dgvMenuItems" << "" << product << false;
+    QTest::newRow("product view, combo box") << "" << "cbBasketOption" << "" << product << false;
+    QTest::newRow("product view, name editor") << "" << "txtNameInput" << "" << "" << true;
+    QTest::newRow("product view, number editor") << "" << "nudDecimalInput" << "" << "" << true;
+    QTest::newRow("product view, time editor shown") << "" << "dgvMenuItems" << "dtpTimeInput" << "" << true;
+    QTest::newRow("multi set point view, combo box") << "lblCookingMode" << "cbSCShake1Tone" << "" << product << false;
+    QTest::newRow("multi set point view, number editor")
+        << "lblCookingMode" << "nudSCDecimalInput" << "" << "" << true;
+    QTest::newRow("multi set point view, time editor shown")
+        << "lblCookingMode" << "cbSCShake1Tone" << "dtpSCTimeInput" << "" << true;
+    // Deleting the group itself asks "Delete selected group?" once groups are editable.
+    QTest::newRow("groups view, group list") << "lblMenuGroups" << "dgvMenuGroups" << "" << "" << false;
+    QTest::newRow("groups view, group name") << "lblMenuGroups" << "txtGroupName" << "" << "" << true;
+    QTest::newRow("lanes view") << "linkLabel2" << "lane3" << "" << "" << true;
+}
+
+void ShellTest::deleteKey() {
+    QFETCH(QString, view);
+    QFETCH(QString, focus);
+    QFETCH(QString, shownEditor);
+    QFETCH(QString, asked);
+    QFETCH(bool, reachesFocus);
+
+    Shell shell;
+    frmMain& w = shell.window;
+    if (!view.isEmpty()) {
+        shell.clickLink(qPrintable(view));
+    }
+    if (!shownEditor.isEmpty()) {
+        w.findChild<QWidget*>(shownEditor)->show();
+    }
+    auto* target = w.findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    target->show();
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+
+    KeyCounter counter;
+    target->installEventFilter(&counter);
+    if (!asked.isEmpty()) {
+        shell.dialogs->answers.enqueue(QMessageBox::No);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+
+    if (asked.isEmpty()) {
+        QVERIFY(shell.dialogs->messages.isEmpty());
+    } else {
+        QCOMPARE(shell.dialogs->messageTexts(), QStringList{asked});
+        QCOMPARE(shell.dialogs->messages.first().caption, QStringLiteral("Delete..."));
+        QCOMPARE(shell.dialogs->messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        // Answered No: the product stays.
+        QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    }
+    QCOMPARE(counter.presses > 0, reachesFocus);
+}
+
+void ShellTest::openingAMenuCommitsTheOpenEditor_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("byAltKey");
+    for (const char* editor : {"dtpTimeInput", "nudDecimalInput", "txtNameInput"}) {
+        QTest::addRow("%s, mouse", editor) << QString::fromLatin1(editor) << false;
+        QTest::addRow("%s, Alt", editor) << QString::fromLatin1(editor) << true;
+    }
+}
+
+void ShellTest::openingAMenuCommitsTheOpenEditor() {
+    QFETCH(QString, editor);
+    QFETCH(bool, byAltKey);
+    Shell shell;
+    frmMain& w = shell.window;
+    auto* input = w.findChild<QWidget*>(editor);
+    input->show();
+    input->setFocus();
+    QTRY_VERIFY(input->hasFocus() || input->isAncestorOf(QApplication::focusWidget()));
+
+    if (byAltKey) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    } else {
+        const QRect file = w.msMain->actionGeometry(w.msiFile->menuAction());
+        QTest::mouseClick(w.msMain, Qt::LeftButton, {}, file.center());
+        QTRY_VERIFY(w.msiFile->isVisible());
+    }
+    // The editor was committed and closed before any menu command could run.
+    QVERIFY(input->isHidden());
+    QVERIFY(w.msMain->hasFocus() || w.msiFile->isVisible());
+    w.msiFile->hide();
+}
+
+void ShellTest::resizeKeepsTheViewsCentred() {
+    Shell shell;
+    frmMain& w = shell.window;
+    const QRect settings = w.lblSettings->geometry();
+    const QRect list = w.dgvMenuItems->geometry();
+    const QPoint lanes = w.linkLabel2->pos();
+    const QSize client = w.pnlMenuProducts->size();
+    QCOMPARE(client, QSize(588, 700));
+
+    w.resize(w.width() + 200, w.height() + 100);
+    QTRY_COMPARE(w.pnlMenuProducts->size(), QSize(788, 800));
+    QCOMPARE(w.lblSettings->geometry(), settings.translated(100, 0));
+    QCOMPARE(w.dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
+    QCOMPARE(w.linkLabel2->pos(), lanes);
+
+    // Never narrower than the views were designed.
+    w.resize(100, 100);
+    QVERIFY(w.width() >= 588);
+}
+
+void ShellTest::aboutBox() {
+    brisa::frmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Brisa Plattor"));
+    QCOMPARE(about.lblProductName->text(), QStringLiteral("Brisa Plattor"));
+    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 16.00.003"));
+    QVERIFY(about.lblProductName->geometry().bottom() < about.lblVersion->geometry().top());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void ShellTest::aboutFromTheHelpMenu() {
+    Shell shell;
+    QString shownVersion;
+    // The About box is modal: look at it and close it from inside its own loop.
+    QTimer::singleShot(0, this, [&shownVersion] {
+        auto* about = qobject_cast<brisa::frmAbout*>(QApplication::activeModalWidget());
+        if (about != nullptr) {
+            shownVersion = about->lblVersion->text();
+            QTest::keyClick(about, Qt::Key_Enter);
+        }
+    });
+    shell.window.msiAbout->trigger();
+    QCOMPARE(shownVersion, QStringLiteral("Version 16.00.003"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void ShellTest::customTextBoxConversions_data() {
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("line break") << "AB\nCD" << "AB\r\nCD" << "AB\nCD" << 5 << 2;
+    QTest::newRow("CR LF loses the CR") << "AB\r\nCD" << "AB\r\r\nCD" << "AB\nCD" << 5 << 2;
+    QTest::newRow("lone CR") << "A\rB" << "A\rB" << "AB" << 2 << 1;
+    QTest::newRow("empty") << "" << "" << "" << 0 << 1;
+    QTest::newRow("null") << QString() << "" << "" << 0 << 1;
+    QTest::newRow("no line break") << "FRIES" << "FRIES" << "FRIES" << 5 << 1;
+}
+
+void ShellTest::customTextBoxConversions() {
+    QFETCH(QString, set);
+    QFETCH(QString, boxText);
+    QFETCH(QString, got);
+    QFETCH(int, length);
+    QFETCH(int, lines);
+    brisa::CustomTextBox box;
+    box.vSetText(QStringLiteral("old text"));
+    box.vSetText(set);
+    QCOMPARE(box.text(), boxText);
+    QCOMPARE(box.szGetText(), got);
+    QCOMPARE(box.nGetTextLength(), length);
+    QCOMPARE(box.blockCount(), lines);
+}
+
+void ShellTest::customTextBoxLimitsTypingAndPasting() {
+    Shell shell;
+    frmMain& w = shell.window;
+    brisa::CustomTextBox* name = w.txtNameInput;
+    name->show();
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+
+    // 19 characters at most, a line break counting two.
+    QTest::keyClicks(name, QStringLiteral("CHICKEN"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClicks(name, QStringLiteral("1-5 DROP ABCDEFGH"));
+    QCOMPARE(name->szGetText(), QStringLiteral("CHICKEN\n1-5 DROP A"));
+    QCOMPARE(name->text().size(), 19);
+
+    // Text set by the program is not cut.
+    const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    name->vSetText(longName);
+    QCOMPARE(name->szGetText(), longName);
+
+    // A paste takes only what still fits.
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("AB"));
+    QApplication::clipboard()->setText(QStringLiteral("CDEFGHIJKLMNOPQRSTUVWXYZ"));
+    name->paste();
+    QCOMPARE(name->szGetText(), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
+
+    // The group name box: one line, 9 characters as built.
+    shell.clickLink("lblMenuGroups");
+    brisa::CustomTextBox* group = w.txtGroupName;
+    group->setFocus();
+    QTRY_VERIFY(group->hasFocus());
+    QTest::keyClicks(group, QStringLiteral("BREAK"));
+    QTest::keyClick(group, Qt::Key_Return);
+    QTest::keyClicks(group, QStringLiteral("FAST TIME"));
+    QCOMPARE(group->szGetText(), QStringLiteral("BREAKFAST"));
+    QApplication::clipboard()->setText(QStringLiteral("A\r\nB"));
+    group->clear();
+    group->paste();
+    QCOMPARE(group->szGetText(), QStringLiteral("A"));
+}
+
+void ShellTest::fileFilterInQtForm() {
+    QCOMPARE(brisa::toQtFileFilter(QLatin1String(brisa::kMenuFileFilter)), QStringLiteral("Korvo CBR Files (*.cbr)"));
+    QCOMPARE(brisa::toQtFileFilter(QStringLiteral("Images|*.bmp;*.png|All|*.*")),
+             QStringLiteral("Images (*.bmp *.png);;All (*.*)"));
+}
 
 QTEST_MAIN(ShellTest)
 #include "shell_test.moc"
