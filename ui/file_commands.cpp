@@ -1,0 +1,253 @@
+// The File menu: New, Open, Save, Save As, and closing the window. They tie
+// the working menu to a menu file, ask before the menu in memory is replaced
+// or left, and bring the window back to a known state after New and Open.
+
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
+#include "model/korvo_menus.h"
+#include "resources/default_images.h"
+#include "ui/app_texts.h"
+#include "ui/frm_main.h"
+
+namespace brisa {
+
+namespace {
+
+const char* const kSavePrompt = "Save menu file?";
+const char* const kSaveCaption = "Save...";
+// The trailing blank is part of the text the users know.
+const char* const kSelectAllLanes = "Select Product In All Lanes ";
+const char* const kGroupNameEmptyBefore = "Can not save file. Group ";
+const char* const kGroupNameEmptyAfter = " name is empty!";
+const char* const kWarningCaption = "Warning...";
+
+std::filesystem::path toPath(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdU16String());
+}
+
+// "Brisa Plattor - " followed by the file's name without its folder; the
+// bare prefix while the menu belongs to no file.
+QString titleFor(const QString& fileName) {
+    QString title = QString::fromUtf8(kProgramName) + QString::fromUtf8(kTitleSeparator);
+    if (!fileName.isEmpty()) {
+        title += QFileInfo(fileName).fileName();
+    }
+    return title;
+}
+
+// The controller needs a product in each of the twelve all-recipes lanes.
+bool allRecipesLanesFilled(frmMain& window) {
+    const auto& lanes = KorvoMenus_getProductsMenu()->lanes.laneProduct[0];
+    const bool filled = std::all_of(lanes, lanes + kEditableLanes, [](std::uint8_t lane) { return lane != 0; });
+    if (!filled) {
+        window.dialogs().message(QString::fromUtf8(kSelectAllLanes));
+    }
+    return filled;
+}
+
+// Yes, No or Cancel; closing the box any other way counts as Cancel.
+QMessageBox::StandardButton askToSave(frmMain& window) {
+    const QMessageBox::StandardButton answer =
+        window.dialogs().message(QString::fromUtf8(kSavePrompt), QString::fromUtf8(kSaveCaption), QMessageBox::NoIcon,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes || answer == QMessageBox::No ? answer : QMessageBox::Cancel;
+}
+
+// After New and Open: English everywhere and the first product current.
+void startOverInEnglish(frmMain& window) {
+    window.currentInputLanguage = 0;
+    window.cbInputLanguage->setCurrentIndex(0);
+    window.languageselection->setCurrentIndex(window.currentInputLanguage);
+    window.SCcurrentInputLanguage = 0;
+    window.cbSCInputLanguage->setCurrentIndex(0);
+    window.languageselection->setCurrentIndex(window.SCcurrentInputLanguage);
+
+    window.currentProduct = 0;
+    window.dgvMenuItems->scrollToTop();
+}
+
+}  // namespace
+
+void frmMain::loadDefaultMenu() {
+    KorvoMenus_loadDefaultMenu(lstProductImages, defaultProductImages(), *KorvoMenus_getProductsMenu(),
+                               *KorvoMenus_getProductGroups());
+}
+
+void frmMain::loadDefaultLaneData() {
+    brisa::loadDefaultLaneData(*KorvoMenus_getProductsMenu());
+}
+
+bool frmMain::isAnyGroupNameEmpty() {
+    const ProductGroups_Tag* groups = KorvoMenus_getProductGroups();
+    const int userGroups = std::min<int>(groups->groupCount, kMaxUserGroups);
+    for (int row = 0; row < userGroups; ++row) {
+        if (groups->groupNames[currentInputLanguage][row + 1][0] == 0) {
+            dialogs().message(QString::fromUtf8(kGroupNameEmptyBefore) + QString::number(row + 1) +
+                                  QString::fromUtf8(kGroupNameEmptyAfter),
+                              QString::fromUtf8(kWarningCaption), QMessageBox::Warning, QMessageBox::Ok);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmMain::writeMenuFile(const QString& fileName) {
+    if (isAnyGroupNameEmpty()) {
+        return false;
+    }
+    const FileResult result = brisa::writeMenuFile(toPath(fileName), *KorvoMenus_getProductsMenu(),
+                                                   *KorvoMenus_getProductGroups(), lstProductImages);
+    if (!result.message.empty()) {
+        dialogs().message(QString::fromStdString(result.message));
+    }
+    return result.ok;
+}
+
+bool frmMain::readMenuFile(const QString& fileName) {
+    const ReadResult result = brisa::readMenuFile(toPath(fileName), *KorvoMenus_getProductsMenu(),
+                                                  *KorvoMenus_getProductGroups(), lstProductImages);
+    if (!result.message.empty()) {
+        dialogs().message(QString::fromStdString(result.message));
+    }
+    return result.ok;
+}
+
+bool frmMain::saveMenuFile() {
+    if (!allRecipesLanesFilled(*this)) {
+        return false;
+    }
+    if (!menuFileName.isEmpty()) {
+        return writeMenuFile(menuFileName);
+    }
+    return saveAsNewMenuFile();
+}
+
+bool frmMain::saveAsNewMenuFile() {
+    if (!allRecipesLanesFilled(*this)) {
+        return false;
+    }
+    if (isAnyGroupNameEmpty()) {
+        return false;
+    }
+    const QString fileName = dialogs().saveFileName(QString::fromUtf8(kMenuFileFilter));
+    if (fileName.isEmpty()) {
+        return false;
+    }
+    if (!writeMenuFile(fileName)) {
+        return false;  // the previous file name and title stay
+    }
+    menuFileName = fileName;
+    setWindowTitle(titleFor(menuFileName));
+    return true;
+}
+
+void frmMain::newMenuFile() {
+    switch (askToSave(*this)) {
+    case QMessageBox::Yes:
+        if (isAnyGroupNameEmpty() || !saveMenuFile()) {
+            return;
+        }
+        break;
+    case QMessageBox::No:
+        break;
+    default:
+        return;
+    }
+
+    loadDefaultMenu();
+    menuFileName.clear();
+    startOverInEnglish(*this);
+    loadProductNames();
+    loadSelectedProduct();
+    loadDefaultLaneData();
+    showProductView();
+    setWindowTitle(titleFor(menuFileName));
+}
+
+bool frmMain::openMenuFile() {
+    switch (askToSave(*this)) {
+    case QMessageBox::Yes:
+        if (!saveMenuFile()) {
+            return false;
+        }
+        break;
+    case QMessageBox::No:
+        break;
+    default:
+        return false;
+    }
+
+    const QString fileName = dialogs().openFileName(QString::fromUtf8(kMenuFileFilter));
+    if (fileName.isEmpty()) {
+        return false;
+    }
+
+    const bool opened = readMenuFile(fileName);
+    if (opened) {
+        menuFileName = fileName;
+    } else {
+        // The reader changes nothing when it fails; the default menu is
+        // loaded all the same, without default lanes, so that what the user
+        // sees never depends on how far the file got.
+        menuFileName.clear();
+        loadDefaultMenu();
+    }
+    setWindowTitle(titleFor(menuFileName));
+
+    startOverInEnglish(*this);
+    loadProductNames();
+    loadSelectedProduct();
+    loadSelectionFeilds();
+    showProductView();
+    return opened;
+}
+
+void frmMain::frmMain_FormClosing(QCloseEvent* event) {
+    // An open editor is committed first; one that refuses its entry keeps
+    // the window open, its warning already shown.
+    bool cancel = false;
+    const auto commitOpenEditors = [&](std::initializer_list<QWidget*> editors) {
+        for (QWidget* editor : editors) {
+            if (editor->isHidden()) {
+                continue;
+            }
+            if (!readUserInput(editor)) {
+                cancel = true;
+                return;
+            }
+            editor->hide();
+        }
+    };
+    if (isProductViewShown()) {
+        commitOpenEditors({dtpTimeInput, nudDecimalInput, txtNameInput});
+    } else if (isSegmentedCookViewShown()) {
+        commitOpenEditors({dtpSCTimeInput, nudSCDecimalInput});
+    }
+    update();
+
+    if (!cancel) {
+        switch (askToSave(*this)) {
+        case QMessageBox::Yes:
+            cancel = !saveMenuFile();
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            cancel = true;
+            break;
+        }
+    }
+    if (cancel) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+}  // namespace brisa
