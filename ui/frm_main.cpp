@@ -814,7 +814,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress) {
-        altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        if (key->key() != Qt::Key_Alt) {
+            altAlone_ = false;
+        } else if (!key->isAutoRepeat()) {
+            altAlone_ = true;
+        }
         if (frmMain_KeyDown(key)) {
             return true;
         }

@@ -43,7 +43,10 @@ protected:
 };
 
 // A link label: link-coloured text that emits linkClicked() when its text
-// (not the empty rest of the label) is clicked while it is enabled.
+// (not the empty rest of the label) is clicked while it is enabled, or when
+// Enter or Space is pressed while it has the focus. Like a button it takes
+// the focus when clicked, so an open input editor is left (and committed)
+// before the link acts.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -57,6 +60,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -89,6 +89,7 @@ private slots:
     void deleteKey();
     void openingAMenuCommitsTheOpenEditor_data();
     void openingAMenuCommitsTheOpenEditor();
+    void clickingALinkCommitsTheOpenEditorFirst();
     void resizeKeepsTheViewsCentred();
     void aboutBox();
     void aboutFromTheHelpMenu();
@@ -360,6 +361,27 @@ void ShellTest::openingAMenuCommitsTheOpenEditor() {
     QVERIFY(input->isHidden());
     QVERIFY(w.msMain->hasFocus() || w.msiFile->isVisible());
     w.msiFile->hide();
+}
+
+void ShellTest::clickingALinkCommitsTheOpenEditorFirst() {
+    Shell shell;
+    frmMain& w = shell.window;
+    w.dtpTimeInput->show();
+    w.dtpTimeInput->setFocus();
+    QTRY_VERIFY(w.dtpTimeInput->hasFocus());
+    // Pressing the button on the link already takes the focus from the
+    // editor: it is committed while the product view is still shown.
+    QTest::mousePress(w.lblMenuGroups, Qt::LeftButton, {}, w.lblMenuGroups->textRect().center());
+    QVERIFY(w.dtpTimeInput->isHidden());
+    QVERIFY(w.isProductViewShown());
+    QTest::mouseRelease(w.lblMenuGroups, Qt::LeftButton, {}, w.lblMenuGroups->textRect().center());
+    QVERIFY(w.isGroupsViewShown());
+
+    // A focused link also follows Enter.
+    w.linkLabel1->setFocus();
+    QTRY_VERIFY(w.linkLabel1->hasFocus());
+    QTest::keyClick(w.linkLabel1, Qt::Key_Return);
+    QVERIFY(w.isLanesViewShown());
 }
 
 void ShellTest::resizeKeepsTheViewsCentred() {
