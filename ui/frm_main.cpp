@@ -524,6 +524,8 @@ void frmMain::connectHandlers() {
     // Menu bar. Opening a menu makes the menu bar active.
     connect(msiFile, &QMenu::aboutToShow, this, &frmMain::msMain_MenuActivate);
     connect(msiHelp, &QMenu::aboutToShow, this, &frmMain::msMain_MenuActivate);
+    connect(msiFile, &QMenu::aboutToHide, this, &frmMain::leaveMenuBar);
+    connect(msiHelp, &QMenu::aboutToHide, this, &frmMain::leaveMenuBar);
     connect(msiNew, &QAction::triggered, this, &frmMain::msiNew_Click);
     connect(msiOpen, &QAction::triggered, this, &frmMain::msiOpen_Click);
     connect(msiSave, &QAction::triggered, this, &frmMain::msiSave_Click);
@@ -822,6 +824,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         if (frmMain_KeyDown(key)) {
             return true;
         }
+        if (key->key() == Qt::Key_Escape && widget == msMain) {
+            leaveMenuBar();
+            return true;
+        }
     } else if (key->key() == Qt::Key_Alt && altAlone_) {
         // Alt pressed and released on its own activates the menu bar.
         altAlone_ = false;
@@ -833,7 +839,26 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::msMain_MenuActivate() {
     // Taking the focus from an open input editor runs its leave handling,
     // which commits and hides it before any menu command can run.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != msMain && focus != nullptr && focus->window() == this) {
+        focusBeforeMenu_ = focus;
+    }
     msMain->setFocus(Qt::MenuBarFocusReason);
+}
+
+void frmMain::leaveMenuBar() {
+    if (!msMain->hasFocus()) {
+        return;
+    }
+    QWidget* previous = focusBeforeMenu_;
+    focusBeforeMenu_ = nullptr;
+    // A committed editor is hidden by now; the focus then goes to the next
+    // control of the view.
+    if (previous != nullptr && previous->isVisible() && previous->isEnabled()) {
+        previous->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusNextChild();
+    }
 }
 
 void frmMain::onFocusChanged(QWidget* old, QWidget* now) {

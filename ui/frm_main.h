@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -421,6 +422,10 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     bool altAlone_ = false;  // Alt is down and no other key came since
+    // The control that had the focus when the menu bar became active; it
+    // gets it back when the menu bar is left, if it is still shown.
+    QPointer<QWidget> focusBeforeMenu_;
+    void leaveMenuBar();
 };
 
 }  // namespace brisa

@@ -89,6 +89,7 @@ private slots:
     void deleteKey();
     void openingAMenuCommitsTheOpenEditor_data();
     void openingAMenuCommitsTheOpenEditor();
+    void leavingTheMenuBarGivesTheFocusBack();
     void clickingALinkCommitsTheOpenEditorFirst();
     void resizeKeepsTheViewsCentred();
     void aboutBox();
@@ -361,6 +362,31 @@ void ShellTest::openingAMenuCommitsTheOpenEditor() {
     QVERIFY(input->isHidden());
     QVERIFY(w.msMain->hasFocus() || w.msiFile->isVisible());
     w.msiFile->hide();
+}
+
+void ShellTest::leavingTheMenuBarGivesTheFocusBack() {
+    Shell shell;
+    frmMain& w = shell.window;
+    w.dgvMenuItems->setFocus();
+    QTRY_VERIFY(w.dgvMenuItems->hasFocus());
+
+    QTest::keyPress(w.dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.dgvMenuItems, Qt::Key_Alt);
+    QVERIFY(w.msMain->hasFocus());
+    QTest::keyClick(w.msMain, Qt::Key_Escape);
+    QVERIFY(w.dgvMenuItems->hasFocus());
+
+    // Alt with another key is no menu bar activation.
+    QTest::keyPress(w.dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(w.dgvMenuItems, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(w.dgvMenuItems, Qt::Key_Alt);
+    QVERIFY(w.dgvMenuItems->hasFocus());
+
+    const QRect help = w.msMain->actionGeometry(w.msiHelp->menuAction());
+    QTest::mouseClick(w.msMain, Qt::LeftButton, {}, help.center());
+    QTRY_VERIFY(w.msiHelp->isVisible());
+    w.msiHelp->hide();
+    QVERIFY(w.dgvMenuItems->hasFocus());
 }
 
 void ShellTest::clickingALinkCommitsTheOpenEditorFirst() {
