@@ -157,10 +157,10 @@ QPushButton* button(ViewPanel* view, const char* name, const QString& text, cons
     return b;
 }
 
-DataGrid* grid(ViewPanel* view, const char* name, const QRect& place) {
+DataGrid* grid(ViewPanel* view, const char* name, const QRect& place, bool growWithHeight) {
     auto* g = named(new DataGrid(view), name);
     g->setFont(fonts::value(8.25));
-    view->place(g, place, false, true);
+    view->place(g, place, false, growWithHeight);
     return g;
 }
 
@@ -270,7 +270,7 @@ void frmMain::buildProductView() {
     lblProductList =
         label(v, "lblProductList", QStringLiteral("MENU PRODUCTS"), Look::SectionHeader, QRect(12, 51, 275, 23));
 
-    dgvMenuItems = grid(v, "dgvMenuItems", QRect(12, 78, 275, 403));
+    dgvMenuItems = grid(v, "dgvMenuItems", QRect(12, 78, 275, 403), true);
     dgvMenuItems->setColumnCount(2);
     dgvMenuItems->setColumnWidth(0, 30);   // indexColumn
     dgvMenuItems->setColumnWidth(1, 225);  // productNameColumn
@@ -423,15 +423,13 @@ void frmMain::buildGroupsView() {
         label(v, "lblGroupProducts", QStringLiteral("GROUP PRODUCTS"), Look::SectionHeader, QRect(302, 51, 275, 23));
     lblGroups = label(v, "lblGroups", QStringLiteral("MENU GROUPS"), Look::SectionHeader, QRect(12, 78, 276, 23));
 
-    dgvMenuGroupProducts = grid(v, "dgvMenuGroupProducts", QRect(301, 78, 275, 403));
+    dgvMenuGroupProducts = grid(v, "dgvMenuGroupProducts", QRect(301, 78, 275, 403), true);
     dgvMenuGroupProducts->setColumnCount(3);
     dgvMenuGroupProducts->setColumnWidth(0, 30);   // dataGridViewTextBoxColumn1, number
     dgvMenuGroupProducts->setColumnWidth(1, 36);   // Column3, tick box
     dgvMenuGroupProducts->setColumnWidth(2, 205);  // dataGridViewTextBoxColumn2, name
 
-    dgvMenuGroups = grid(v, "dgvMenuGroups", QRect(12, 104, 275, 143));
-    // Only the group products grid grows with the window.
-    v->place(dgvMenuGroups, QRect(12, 104, 275, 143));
+    dgvMenuGroups = grid(v, "dgvMenuGroups", QRect(12, 104, 275, 143), false);
     dgvMenuGroups->setColumnCount(2);
     dgvMenuGroups->setColumnWidth(0, 40);   // dataGridViewTextBoxColumn3, number
     dgvMenuGroups->setColumnWidth(1, 233);  // dataGridViewTextBoxColumn4, name

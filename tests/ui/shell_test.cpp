@@ -425,6 +425,12 @@ void ShellTest::resizeKeepsTheViewsCentred() {
     QCOMPARE(w.dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
     QCOMPARE(w.linkLabel2->pos(), lanes);
 
+    shell.clickLink("lblMenuGroups");
+    QTRY_COMPARE(w.pnlMenuGroups->size(), QSize(788, 800));
+    QCOMPARE(w.dgvMenuGroupProducts->geometry(), QRect(401, 78, 275, 503));
+    QCOMPARE(w.dgvMenuGroups->geometry(), QRect(112, 104, 275, 143));
+    QCOMPARE(w.linkLabel1->pos(), QPoint(100, 400));
+
     // Never narrower than the views were designed.
     w.resize(100, 100);
     QVERIFY(w.width() >= 588);
