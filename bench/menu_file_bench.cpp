@@ -106,7 +106,8 @@ void BM_ReadMenuBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMenuBytes);
 
-// Includes creating the temporary file, fsync and the rename over the target.
+// Includes creating the temporary file, fsync and the rename over the target;
+// timed by the wall clock, since most of it is waiting for the disk.
 void BM_WriteMenuFile(benchmark::State& state) {
     FullMenu menu;
     TemporaryFolder folder;
@@ -120,7 +121,7 @@ void BM_WriteMenuFile(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(BM_WriteMenuFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteMenuFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ReadMenuFile(benchmark::State& state) {
     FullMenu menu;
@@ -139,7 +140,7 @@ void BM_ReadMenuFile(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(BM_ReadMenuFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMenuFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
