@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace brisa::test {
@@ -18,28 +17,22 @@ struct JsonValue {
     bool boolean = false;
     double number = 0;
     std::string text;
-    std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonValue> items;        // array elements, or object member values
+    std::vector<std::string> memberKeys;  // object member names, in order, beside `items`
 
     bool isNull() const { return kind == Kind::Null; }
     std::int64_t integer() const { return static_cast<std::int64_t>(number); }
-    std::size_t size() const { return kind == Kind::Array ? items.size() : members.size(); }
+    std::size_t size() const { return items.size(); }
     const JsonValue& operator[](std::size_t index) const { return items.at(index); }
     const JsonValue& operator[](std::string_view key) const {
-        for (const auto& member : members) {
-            if (member.first == key) {
-                return member.second;
+        for (std::size_t i = 0; i < memberKeys.size(); ++i) {
+            if (memberKeys[i] == key) {
+                return items[i];
             }
         }
         throw std::out_of_range("no member " + std::string(key));
     }
-    std::vector<std::string> keys() const {
-        std::vector<std::string> names;
-        for (const auto& member : members) {
-            names.push_back(member.first);
-        }
-        return names;
-    }
+    const std::vector<std::string>& keys() const { return memberKeys; }
 };
 
 class JsonParser {
@@ -99,9 +92,9 @@ private:
                 return value;
             }
             do {
-                std::string key = parseString();
+                value.memberKeys.push_back(parseString());
                 expect(':');
-                value.members.emplace_back(std::move(key), parseValue());
+                value.items.push_back(parseValue());
             } while (peek() == ',' && ++at_);
             expect('}');
         } else if (c == '[') {
