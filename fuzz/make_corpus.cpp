@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "menu_bytes.h"
+#include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
 #include "model/korvo_menus.h"
 

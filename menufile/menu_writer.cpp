@@ -129,7 +129,10 @@ std::FILE* createTemporaryNextTo(const std::filesystem::path& target, std::files
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
                       static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFULL));
-        created = folder / std::filesystem::path("." + displayName(target.filename()) + suffix);
+        std::string name = ".";
+        name += displayName(target.filename());
+        name += suffix;
+        created = folder / std::filesystem::path(name);
 #ifdef _WIN32
         std::FILE* file = _wfopen(created.c_str(), L"wbx");
 #else

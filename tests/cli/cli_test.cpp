@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "json_value.h"
-#include "menu_bytes.h"
+#include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
 #include "model/utility.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "tests/support/menu_bytes.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
@@ -21,20 +22,18 @@
 
 using namespace brisa;
 using brisa::test::Menu;
-using Bytes = std::vector<std::uint8_t>;
+using brisa::test::Bytes;
 
 namespace {
 
 template <typename T>
 T peek(const Bytes& bytes, std::size_t at) {
-    T value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
+    return test::peekAt<T>(bytes, at);
 }
 
 template <typename T>
 void poke(Bytes& bytes, std::size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
+    test::pokeAt(bytes, at, value);
 }
 
 // Recomputes the CRC that leads the record of `size` bytes at `at`.
@@ -52,29 +51,7 @@ std::size_t productAt(int i) { return 352 + static_cast<std::size_t>(kProductByt
 
 Bytes write(Menu& menu) { return buildMenuFile(*menu.library, *menu.groups, menu.images); }
 
-// The same menu in the earlier layout: a 332-byte header without the lane
-// record's offset, the records right behind it, and no lane record.
-Bytes earlierLayoutOf(const Bytes& current) {
-    const int imageCount = current[336 + 2];
-    Bytes out(kEarlierHeaderBytes, 0);
-    std::memcpy(out.data(), current.data(), kEarlierHeaderBytes);
-    auto append = [&](std::size_t from, std::size_t size) {
-        const auto position = static_cast<std::int32_t>(out.size());
-        out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(from),
-                   current.begin() + static_cast<std::ptrdiff_t>(from + size));
-        return position;
-    };
-    poke(out, 4, append(336, kMenuConfigBytes));
-    for (int i = 0; i < kProductCount; ++i) {
-        poke(out, 8 + 4 * static_cast<std::size_t>(i), append(productAt(i), kProductBytes));
-    }
-    for (int k = 0; k < imageCount; ++k) {
-        poke(out, 168 + 4 * static_cast<std::size_t>(k), append(iconAt(k), kIconBytes));
-    }
-    poke(out, 328, append(static_cast<std::size_t>(peek<std::int32_t>(current, 328)), kGroupsBytes));
-    reseal(out, 0, kEarlierHeaderBytes);
-    return out;
-}
+using test::earlierLayoutOf;
 
 class TempDir {
 public:

@@ -39,9 +39,10 @@ inline Bytes earlierLayoutOf(const Bytes& current) {
     // end of `out` and points the field there.
     const auto move = [&](std::size_t field, std::size_t size) {
         const std::size_t from = header(field);
-        pokeAt(out, field, static_cast<std::int32_t>(out.size()));
-        out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(from),
-                   current.begin() + static_cast<std::ptrdiff_t>(from + size));
+        const std::size_t to = out.size();
+        pokeAt(out, field, static_cast<std::int32_t>(to));
+        out.resize(to + size);
+        std::memcpy(out.data() + to, current.data() + from, size);
     };
     move(offsetof(ProductLibrary, configOffset), kMenuConfigBytes);
     for (std::size_t i = 0; i < kProductCount; ++i) {
