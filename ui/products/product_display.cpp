@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QTableWidgetItem>
 
 #include "model/korvo_menus.h"
 #include "model/utility.h"
@@ -14,8 +13,6 @@
 namespace brisa {
 
 namespace {
-
-constexpr int kNameColumn = 1;
 
 const char* const kImageIndexInvalid = "Image index is invalid";
 
@@ -112,13 +109,7 @@ void frmMain::loadSelectedProduct() {
 
     const QString name = productName(product, currentInputLanguage);
     txtProductName->setText(name);
-    if (QTableWidgetItem* cell = dgvMenuItems->item(currentProduct, kNameColumn)) {
-        cell->setText(oneLineName(name));
-    } else {
-        auto* created = new QTableWidgetItem(oneLineName(name));
-        created->setTextAlignment(Qt::AlignCenter);
-        dgvMenuItems->setItem(currentProduct, kNameColumn, created);
-    }
+    productNameCell(dgvMenuItems, currentProduct)->setText(oneLineName(name));
     txtSCProductName->setText(oneLineName(name));
 
     txtCookTemp->setText(temperatureText(product.cookTemp));

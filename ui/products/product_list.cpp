@@ -2,7 +2,6 @@
 // selection that decides which product is edited, and deleting a product.
 
 #include <QItemSelectionModel>
-#include <QTableWidgetItem>
 
 #include <cstring>
 
@@ -14,24 +13,11 @@ namespace brisa {
 
 namespace {
 
-constexpr int kNameColumn = 1;
-
 const char* const kDeleteProductQuestion = "Delete selected product?";
 const char* const kDeleteCaption = "Delete...";
 
 // A deleted product's temperatures, written whatever the temperature unit.
 constexpr std::uint16_t kDeletedTemperature = 32;
-
-// The name cell of `row`, created on first use.
-QTableWidgetItem* nameCell(DataGrid* grid, int row) {
-    QTableWidgetItem* cell = grid->item(row, kNameColumn);
-    if (cell == nullptr) {
-        cell = new QTableWidgetItem;
-        cell->setTextAlignment(Qt::AlignCenter);
-        grid->setItem(row, kNameColumn, cell);
-    }
-    return cell;
-}
 
 // The selected row, or -1 when the grid has lost its selection.
 int selectedRow(const DataGrid* grid) {
@@ -88,7 +74,7 @@ void frmMain::loadProductNames() {
     const ProductLibrary* library = KorvoMenus_getProductsMenu();
     for (int row = 0; row < kProductCount && row < dgvMenuItems->rowCount(); ++row) {
         const QString name = productName(library->products[row], currentInputLanguage);
-        QTableWidgetItem* cell = nameCell(dgvMenuItems, row);
+        QTableWidgetItem* cell = productNameCell(dgvMenuItems, row);
         cell->setText(oneLineName(name));
         cell->setToolTip(name);
     }
@@ -144,7 +130,7 @@ void frmMain::deleteSelectedProduct() {
         ProductLibrary* library = KorvoMenus_getProductsMenu();
         resetProduct(library->products[index]);
         clearFromLanes(library->lanes, index + 1);
-        nameCell(dgvMenuItems, index)->setToolTip(QString());
+        productNameCell(dgvMenuItems, index)->setToolTip(QString());
     }
     loadSelectedProduct();
 }

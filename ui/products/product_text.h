@@ -1,12 +1,14 @@
-// How the product editor turns a product's stored fields into display text.
-// The product list, the product view and the multi set point view all show
-// the same name, so its conversion lives here once.
+// How the product editor shows a product's name. The product list, the
+// product view and the multi set point view all show the same name, so its
+// conversion and its place in the list live here once.
 #pragma once
 
 #include <QString>
+#include <QTableWidgetItem>
 
 #include "model/records.h"
 #include "model/utility.h"
+#include "ui/widgets.h"
 
 namespace brisa {
 
@@ -19,6 +21,21 @@ inline QString productName(const Product& product, int language) {
 inline QString oneLineName(QString name) {
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return name;
+}
+
+// The product list's column of names; column 0 holds the slot numbers.
+inline constexpr int kProductNameColumn = 1;
+
+// The name cell of `row` in the product list, created on first use.
+inline QTableWidgetItem* productNameCell(DataGrid* grid, int row) {
+    QTableWidgetItem* cell = grid->item(row, kProductNameColumn);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        cell->setTextAlignment(Qt::AlignCenter);
+        grid->setItem(row, kProductNameColumn, cell);
+    }
+    return cell;
 }
 
 }  // namespace brisa
