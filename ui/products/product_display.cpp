@@ -58,8 +58,8 @@ void applyEnablingRule(frmMain& window, bool segmented) {
 }
 
 // The shared rule of the change-cached combo boxes: only a real change of the
-// index is stored, and the product is then shown again.
-void storeCachedChoice(frmMain& window, QComboBox* box, std::int32_t& cache, std::uint8_t Product::*field) {
+// index is stored into `field` of the shown product, which is then shown again.
+void storeCachedChoice(frmMain& window, QComboBox* box, std::int32_t& cache, std::uint8_t& field) {
     const int index = box->currentIndex();
     if (index == cache) {
         return;
@@ -69,22 +69,7 @@ void storeCachedChoice(frmMain& window, QComboBox* box, std::int32_t& cache, std
         // Showing a stored value that has no entry; it stays as stored.
         return;
     }
-    shownProduct(window).*field = static_cast<std::uint8_t>(index);
-    window.loadProductNames();
-    window.loadSelectedProduct();
-}
-
-void storeCachedShakeChoice(frmMain& window, QComboBox* box, std::int32_t& cache, int shake,
-                            std::uint8_t ShakeAlarm::*field) {
-    const int index = box->currentIndex();
-    if (index == cache) {
-        return;
-    }
-    cache = index;
-    if (index < 0) {
-        return;
-    }
-    shownProduct(window).shakes[shake].*field = static_cast<std::uint8_t>(index);
+    field = static_cast<std::uint8_t>(index);
     window.loadProductNames();
     window.loadSelectedProduct();
 }
@@ -187,37 +172,37 @@ void frmMain::cbBasketOption_SelectedIndexChanged() {
 }
 
 void frmMain::cbAfterCooking_SelectedIndexChanged() {
-    storeCachedChoice(*this, cbAfterCooking, currentoption, &Product::afterCooking);
+    storeCachedChoice(*this, cbAfterCooking, currentoption, shownProduct(*this).afterCooking);
 }
 
 void frmMain::cbSCShake1Name_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake1Name, SCcurrentnameshake1, 0, &ShakeAlarm::alarmName);
+    storeCachedChoice(*this, cbSCShake1Name, SCcurrentnameshake1, shownProduct(*this).shakes[0].alarmName);
 }
 void frmMain::cbSCShake2Name_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake2Name, SCcurrentnameshake2, 1, &ShakeAlarm::alarmName);
+    storeCachedChoice(*this, cbSCShake2Name, SCcurrentnameshake2, shownProduct(*this).shakes[1].alarmName);
 }
 void frmMain::cbSCShake3Name_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake3Name, SCcurrentnameshake3, 2, &ShakeAlarm::alarmName);
+    storeCachedChoice(*this, cbSCShake3Name, SCcurrentnameshake3, shownProduct(*this).shakes[2].alarmName);
 }
 
 void frmMain::cbSCShake1Mode_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake1Mode, SCcurrentmodeshake1, 0, &ShakeAlarm::mode);
+    storeCachedChoice(*this, cbSCShake1Mode, SCcurrentmodeshake1, shownProduct(*this).shakes[0].mode);
 }
 void frmMain::cbSCShake2Mode_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake2Mode, SCcurrentmodeshake2, 1, &ShakeAlarm::mode);
+    storeCachedChoice(*this, cbSCShake2Mode, SCcurrentmodeshake2, shownProduct(*this).shakes[1].mode);
 }
 void frmMain::cbSCShake3Mode_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake3Mode, SCcurrentmodeshake3, 2, &ShakeAlarm::mode);
+    storeCachedChoice(*this, cbSCShake3Mode, SCcurrentmodeshake3, shownProduct(*this).shakes[2].mode);
 }
 
 void frmMain::cbSCShake1Tone_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake1Tone, SCcurrenttoneshake1, 0, &ShakeAlarm::tone);
+    storeCachedChoice(*this, cbSCShake1Tone, SCcurrenttoneshake1, shownProduct(*this).shakes[0].tone);
 }
 void frmMain::cbSCShake2Tone_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake2Tone, SCcurrenttoneshake2, 1, &ShakeAlarm::tone);
+    storeCachedChoice(*this, cbSCShake2Tone, SCcurrenttoneshake2, shownProduct(*this).shakes[1].tone);
 }
 void frmMain::cbSCShake3Tone_SelectedIndexChanged() {
-    storeCachedShakeChoice(*this, cbSCShake3Tone, SCcurrenttoneshake3, 2, &ShakeAlarm::tone);
+    storeCachedChoice(*this, cbSCShake3Tone, SCcurrenttoneshake3, shownProduct(*this).shakes[2].tone);
 }
 
 }  // namespace brisa
