@@ -30,7 +30,19 @@ QStringList QtDialogs::openFileNames(const QString& filter) {
 }
 
 QString QtDialogs::saveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, {}, {}, toQtFileFilter(filter));
+    QFileDialog dialog(parent_, {}, {}, toQtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without extension gets the filter's, so "menu" is saved
+    // as "menu.cbr" on every platform, not only where the native dialog adds it.
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    if (pattern.startsWith(QStringLiteral("*."))) {
+        dialog.setDefaultSuffix(pattern.mid(2));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace brisa

@@ -226,6 +226,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), dialogs_(std::make_uniq
 }
 
 frmMain::~frmMain() {
+    // QWidget's destructor still moves the focus; by then this is no longer
+    // a frmMain, so nothing of the application may call back into it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     qApp->removeEventFilter(this);
 }
 
