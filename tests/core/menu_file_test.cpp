@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/menu_bytes.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
 #include "model/utility.h"
 
-#ifdef __linux__
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace brisa;
 using brisa::test::Menu;
@@ -392,18 +389,14 @@ TEST(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
     ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *old.library, *old.groups, old.images).ok);
     const Bytes before = readFile(dir / "menu.cbr");
 
-    // Files may grow to 100000 bytes only: the 197384-byte save runs out of
-    // room halfway, as on a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     Menu menu = Menu::defaults();
-    const FileResult result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    FileResult result;
+    {
+        // The 197384-byte save runs out of room half way, as on a full disk.
+        test::FileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.active());
+        result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    }
 
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("menu.cbr"), std::string::npos) << result.message;

@@ -7,15 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstring>
 #include <memory>
-
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
+#include <optional>
 
 #include "menufile/menu_reader.h"
+#include "tests/support/file_size_limit.h"
 #include "menufile/menu_writer.h"
 #include "model/korvo_menus.h"
 #include "window_fixture.h"
@@ -471,7 +468,7 @@ void FileCommandsTest::openCancelledChangesNothing() {
 // ------------------------------------------------------------ failed writes
 
 void FileCommandsTest::failedWriteKeepsTheOldFileNameAndTitle() {
-#ifdef _WIN32
+#ifndef __linux__
     QSKIP("needs a file size limit to make a write fail half way");
 #else
     Window w;
@@ -482,14 +479,9 @@ void FileCommandsTest::failedWriteKeepsTheOldFileNameAndTitle() {
     const QByteArray before = contents(file);
     Window::product(4).cookTime = 500;
 
-    // Writes beyond 100000 bytes fail with EFBIG instead of a signal: the
-    // save stops half way through its 197384 bytes.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 100000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // The save stops half way through its 197384 bytes.
+    std::optional<brisa::test::FileSizeLimit> limit(std::in_place, 100000);
+    QVERIFY(limit->active());
     const bool saveOk = f.saveMenuFile();
     w.dialogs->files.enqueue(path("fryer2.cbr"));
     const bool saveAsOk = f.saveAsNewMenuFile();
@@ -497,8 +489,7 @@ void FileCommandsTest::failedWriteKeepsTheOldFileNameAndTitle() {
         w.dialogs->answers.enqueue(QMessageBox::Yes);
         return f.close();
     }();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    limit.reset();
 
     QVERIFY(!saveOk);
     QVERIFY(!saveAsOk);

@@ -11,6 +11,7 @@
 
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
+#include "window_fixture.h"
 #include "ui/custom_text_box.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
@@ -20,21 +21,8 @@ using brisa::testing::ScriptedDialogs;
 
 namespace {
 
-// A shown, active window that answers its dialogs from a script. Each test
-// builds its own: start-up loads the default menu into the working records.
-struct Shell {
-    frmMain window;
-    ScriptedDialogs* dialogs = nullptr;
-
-    Shell() {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window.setDialogs(std::move(scripted));
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
+// The shared test window, plus what the shell tests need to see and click.
+struct Shell : brisa::testing::Window {
     QStringList shownViews() const {
         QStringList shown;
         for (const QWidget* view : {static_cast<QWidget*>(window.pnlMenuProducts),
@@ -52,12 +40,6 @@ struct Shell {
         QVERIFY2(link != nullptr, name);
         QVERIFY2(link->isVisible(), name);
         QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
-    }
-
-    void clickRow(int row) {
-        brisa::DataGrid* grid = window.dgvMenuItems;
-        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 };
 
