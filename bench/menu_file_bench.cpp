@@ -15,7 +15,7 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
-#include "model/korvo_menus.h"
+#include "model/menu.h"
 #include "model/product_image.h"
 
 namespace {
@@ -24,29 +24,22 @@ using namespace brisa;
 
 constexpr std::size_t kFileBytes = menuFileSize(kMaxImages);
 
-// The default menu with a full image list of 40 distinct pictures, kept on
-// the heap: the library record is over 400 KB.
-struct FullMenu {
-    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
-    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
-    ImageList images;
-
-    FullMenu() {
-        std::vector<ProductImage> pictures;
-        for (int k = 1; k < kMaxImages; ++k) {
-            ProductImage picture;
-            for (int y = 0; y < ProductImage::kSide; ++y) {
-                for (int x = 0; x < ProductImage::kSide; ++x) {
-                    picture.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x * 3 + k), static_cast<std::uint8_t>(y * 3),
-                                                static_cast<std::uint8_t>(k * 6), 255});
-                }
+// The start-up menu with a full image list: the white picture and 39
+// distinct others.
+Menu fullMenu() {
+    std::vector<ProductImage> pictures;
+    for (int k = 1; k < kMaxImages; ++k) {
+        ProductImage picture;
+        for (int y = 0; y < ProductImage::kSide; ++y) {
+            for (int x = 0; x < ProductImage::kSide; ++x) {
+                picture.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x * 3 + k), static_cast<std::uint8_t>(y * 3),
+                                            static_cast<std::uint8_t>(k * 6), 255});
             }
-            pictures.push_back(picture);
         }
-        KorvoMenus_loadDefaultMenu(images, pictures, *library, *groups);
-        loadDefaultLaneData(*library);
+        pictures.push_back(picture);
     }
-};
+    return Menu::startup(pictures);
+}
 
 // A folder of its own under the system's temporary folder, removed at the end.
 class TemporaryFolder {
@@ -83,7 +76,7 @@ void BM_Memcpy(benchmark::State& state) {
 BENCHMARK(BM_Memcpy);
 
 void BM_BuildMenuFile(benchmark::State& state) {
-    FullMenu menu;
+    Menu menu = fullMenu();
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes = buildMenuFile(*menu.library, *menu.groups, menu.images);
         benchmark::DoNotOptimize(bytes.data());
@@ -93,7 +86,7 @@ void BM_BuildMenuFile(benchmark::State& state) {
 BENCHMARK(BM_BuildMenuFile);
 
 void BM_ReadMenuBytes(benchmark::State& state) {
-    FullMenu menu;
+    Menu menu = fullMenu();
     const std::vector<std::uint8_t> bytes = buildMenuFile(*menu.library, *menu.groups, menu.images);
     for (auto _ : state) {
         const ReadResult result = readMenuBytes(bytes, *menu.library, *menu.groups, menu.images);
@@ -109,7 +102,7 @@ BENCHMARK(BM_ReadMenuBytes);
 // Includes creating the temporary file, fsync and the rename over the target;
 // timed by the wall clock, since most of it is waiting for the disk.
 void BM_WriteMenuFile(benchmark::State& state) {
-    FullMenu menu;
+    Menu menu = fullMenu();
     TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "menu.cbr";
     for (auto _ : state) {
@@ -124,7 +117,7 @@ void BM_WriteMenuFile(benchmark::State& state) {
 BENCHMARK(BM_WriteMenuFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ReadMenuFile(benchmark::State& state) {
-    FullMenu menu;
+    Menu menu = fullMenu();
     TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "menu.cbr";
     if (const FileResult written = writeMenuFile(file, *menu.library, *menu.groups, menu.images); !written.ok) {

@@ -6,7 +6,6 @@
 
 #include "cli/json_writer.h"
 #include "menufile/menu_writer.h"
-#include "model/korvo_menus.h"
 #include "model/utility.h"
 #include "resources/default_images.h"
 
@@ -182,12 +181,7 @@ int runDump(const std::vector<std::string>& files, std::ostream& out, std::ostre
 
 }  // namespace
 
-Menu startupMenu() {
-    Menu menu;
-    KorvoMenus_loadDefaultMenu(menu.images, defaultProductImages(), *menu.library, *menu.groups);
-    loadDefaultLaneData(*menu.library);
-    return menu;
-}
+Menu startupMenu() { return Menu::startup(defaultProductImages()); }
 
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
     // Opening a named pipe waits for a writer that may never come; the tool

@@ -3,14 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "menufile/menu_reader.h"
-#include "model/product_image.h"
-#include "model/records.h"
+#include "model/menu.h"
 
 namespace brisa::cli {
 
@@ -23,13 +21,6 @@ inline constexpr int kExitUsage = 2;
 
 // Detail of a check that refuses a named pipe or socket.
 inline constexpr const char* kNotARegularFile = "not a regular file";
-
-// A complete menu on the heap: the library record alone is over 400 KB.
-struct Menu {
-    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
-    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
-    ImageList images;
-};
 
 // The menu the editor holds right after start-up: the default menu with its
 // 17 images and the default lane assignments.

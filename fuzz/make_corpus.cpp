@@ -11,7 +11,7 @@
 
 #include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
-#include "model/korvo_menus.h"
+#include "model/menu.h"
 
 using namespace brisa;
 using brisa::test::Bytes;
@@ -38,12 +38,8 @@ int main(int argc, char* argv[]) {
 
     // The default menu with only the white picture: the smallest file the
     // writer makes.
-    auto library = std::make_unique<ProductLibrary>();
-    auto groups = std::make_unique<ProductGroups_Tag>();
-    ImageList images;
-    KorvoMenus_loadDefaultMenu(images, {}, *library, *groups);
-    loadDefaultLaneData(*library);
-    const Bytes oneImage = buildMenuFile(*library, *groups, images);
+    Menu menu = Menu::startup({});
+    const Bytes oneImage = buildMenuFile(*menu.library, *menu.groups, menu.images);
 
     // Product 6 and the lane record left out through zero offsets.
     Bytes absent = oneImage;

@@ -17,7 +17,7 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
-#include "model/korvo_menus.h"
+#include "model/menu.h"
 #include "model/product_image.h"
 #include "model/utility.h"
 
@@ -25,32 +25,10 @@ namespace {
 
 using namespace brisa;
 
-struct Menu {
-    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
-    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
-    ImageList images;
-
-    void copyFrom(const Menu& other) {
-        std::memcpy(library.get(), other.library.get(), sizeof(ProductLibrary));
-        std::memcpy(groups.get(), other.groups.get(), sizeof(ProductGroups_Tag));
-        images = other.images;
-    }
-    bool operator==(const Menu& other) const {
-        return std::memcmp(library.get(), other.library.get(), sizeof(ProductLibrary)) == 0 &&
-               std::memcmp(groups.get(), other.groups.get(), sizeof(ProductGroups_Tag)) == 0 &&
-               images == other.images;
-    }
-};
-
 // The start-up menu without the default pictures (they need Qt to decode);
 // every input starts from the same state, so a crash reproduces.
 const Menu& startupMenu() {
-    static const Menu menu = [] {
-        Menu m;
-        KorvoMenus_loadDefaultMenu(m.images, {}, *m.library, *m.groups);
-        loadDefaultLaneData(*m.library);
-        return m;
-    }();
+    static const Menu menu = Menu::startup({});
     return menu;
 }
 
@@ -127,7 +105,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Menu menu;
-    menu.copyFrom(startupMenu());
+    menu = startupMenu();
     const ReadResult result = readMenuBytes(std::span<const std::uint8_t>(data, size), *menu.library, *menu.groups,
                                             menu.images);
     if (!result.ok) {
@@ -144,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> saved = buildMenuFile(*menu.library, *menu.groups, menu.images);
     static Menu reread;
-    reread.copyFrom(startupMenu());
+    reread = startupMenu();
     const ReadResult again = readMenuBytes(saved, *reread.library, *reread.groups, reread.images);
     if (!again.ok || !again.hasLaneRecord || !(reread == menu)) {
         __builtin_trap();

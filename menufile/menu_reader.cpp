@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "menufile/messages.h"
+#include "model/menu.h"
 #include "model/utility.h"
 
 namespace brisa {
@@ -186,19 +187,15 @@ private:
 ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images) {
     // Work on copies: a file that fails halfway must not leave a half-read
     // menu behind, and records the file leaves out keep their current values.
-    auto newLibrary = std::make_unique<ProductLibrary>();
-    auto newGroups = std::make_unique<ProductGroups_Tag>();
-    std::memcpy(newLibrary.get(), &library, sizeof(ProductLibrary));
-    std::memcpy(newGroups.get(), &groups, sizeof(ProductGroups_Tag));
-    ImageList newImages;
+    Menu staged(library, groups, ImageList{});
 
     MenuLayout layout = MenuLayout::Current;
-    LayoutReader current(source, MenuLayout::Current, *newLibrary, *newGroups, newImages);
+    LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
     LayoutReader::HeaderCheck header = current.readHeader();
     if (header == LayoutReader::HeaderCheck::Short) {
         return silent("the file is shorter than its header", layout);
     }
-    LayoutReader earlier(source, MenuLayout::Earlier, *newLibrary, *newGroups, newImages);
+    LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images);
     LayoutReader* reader = &current;
     if (header == LayoutReader::HeaderCheck::CrcMismatch) {
         layout = MenuLayout::Earlier;
@@ -217,9 +214,9 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     bool laneRecordRead = false;
     ReadResult result = reader->readRecords(laneRecordRead);
     if (result.ok) {
-        std::memcpy(&library, newLibrary.get(), sizeof(ProductLibrary));
-        std::memcpy(&groups, newGroups.get(), sizeof(ProductGroups_Tag));
-        images = std::move(newImages);
+        std::memcpy(&library, staged.library.get(), sizeof(ProductLibrary));
+        std::memcpy(&groups, staged.groups.get(), sizeof(ProductGroups_Tag));
+        images = std::move(staged.images);
     }
     return result;
 }

@@ -100,7 +100,7 @@ TEST_F(CliTest, NewWritesTheStartupMenuThatCheckAccepts) {
     EXPECT_EQ(menu_.size(), menuFileSize(17));
     EXPECT_EQ(menu_.size(), 197384U);
     // Exactly what the writer makes of the start-up menu.
-    cli::Menu startup = cli::startupMenu();
+    brisa::Menu startup = cli::startupMenu();
     EXPECT_EQ(menu_, buildMenuFile(*startup.library, *startup.groups, startup.images));
 
     const Outcome checked = runTool({"check", path("menu.cbr")});
@@ -118,7 +118,7 @@ TEST_F(CliTest, NewReportsAFolderItCannotWriteInto) {
 
 // The system's reason, as the reader gives it.
 std::string openFailure(const std::string& file) {
-    cli::Menu menu = cli::startupMenu();
+    brisa::Menu menu = cli::startupMenu();
     const std::string message = cli::openMenu(file, menu).message;
     EXPECT_NE(message, "");
     return message;
@@ -369,7 +369,7 @@ TEST_F(CliTest, DumpOfAFileThatFailsPrintsTheCheckLine) {
 // Names can hold any bytes a file brings: quotes, backslashes, control
 // characters and broken UTF-8 must all come out as valid JSON.
 TEST_F(CliTest, DumpEscapesWhateverTheNamesHold) {
-    cli::Menu menu = cli::startupMenu();
+    brisa::Menu menu = cli::startupMenu();
     std::uint8_t(&name)[kProductNameBytes] = menu.library->products[0].names[0];
     const std::string raw = "a\"b\\c\x01\x1f\x7f\td\xff\xc3";
     std::memset(name, 0, sizeof name);

@@ -8,7 +8,6 @@
 #include "model/utility.h"
 
 using namespace brisa;
-using brisa::test::Menu;
 
 namespace {
 
@@ -22,7 +21,7 @@ std::u16string groupName(const ProductGroups_Tag& g, int language, int slot) {
 }  // namespace
 
 TEST(DefaultMenu, ConfigurationHeaderAndLanes) {
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     const ProductLibrary& lib = *menu.library;
     EXPECT_EQ(lib.headerCrc, 0xFFFF);
     EXPECT_EQ(lib.config.crc, 0xFFFF);
@@ -45,7 +44,7 @@ TEST(DefaultMenu, ConfigurationHeaderAndLanes) {
 }
 
 TEST(DefaultMenu, ProductsAsBuiltIn) {
-    const Menu menu = Menu::defaults(0);
+    const Menu menu = test::defaultMenu(0);
     const auto& products = menu.library->products;
     struct Row {
         const char16_t* english;
@@ -113,7 +112,7 @@ TEST(DefaultMenu, ProductsAsBuiltIn) {
 }
 
 TEST(DefaultMenu, CookStepsAfterLoading) {
-    const Menu menu = Menu::defaults(0);
+    const Menu menu = test::defaultMenu(0);
     const auto& products = menu.library->products;
     auto steps = [&](int p) {
         std::vector<std::array<int, 3>> out;
@@ -153,7 +152,7 @@ TEST(DefaultMenu, CookStepsAfterLoading) {
 }
 
 TEST(DefaultMenu, GroupsAndAllRecipesNames) {
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     ProductGroups_Tag& groups = *menu.groups;
     EXPECT_EQ(groups.groupCount, 3);
     for (int l = 0; l < kLanguageCount; ++l) {
@@ -181,7 +180,7 @@ TEST(DefaultMenu, GroupsAndAllRecipesNames) {
 }
 
 TEST(DefaultMenu, LoadingReplacesEverythingButTheGroupsCrcAndPad) {
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     ProductLibrary& lib = *menu.library;
     lib.products[5].cookTime = 999;
     lib.products[20].productEnabled = 1;
@@ -194,7 +193,7 @@ TEST(DefaultMenu, LoadingReplacesEverythingButTheGroupsCrcAndPad) {
     menu.groups->groupsPad = 0x55;
     std::memset(menu.groups->groupNames[4][6], 'Q', kGroupNameBytes);
 
-    Menu fresh = Menu::defaults(0);
+    Menu fresh = test::defaultMenu(0);
     KorvoMenus_loadDefaultLibrary(*fresh.library, *fresh.groups);
     KorvoMenus_loadDefaultLibrary(lib, *menu.groups);
     EXPECT_EQ(std::memcmp(&lib, fresh.library.get(), sizeof(ProductLibrary)), 0);
@@ -206,7 +205,7 @@ TEST(DefaultMenu, LoadingReplacesEverythingButTheGroupsCrcAndPad) {
 }
 
 TEST(DefaultMenu, ImageListIsWhiteThenTheDefaults) {
-    const Menu menu = Menu::defaults(16);
+    const Menu menu = test::defaultMenu(16);
     ASSERT_EQ(menu.images.count(), 17);
     const ProductImage white;
     for (int y = 0; y < kImageSide; ++y) {
@@ -233,7 +232,7 @@ TEST(DefaultLanes, FirstThreeEnabledProductsFillTheAllRecipesLanes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Menu menu = Menu::defaults(0);
+        Menu menu = test::defaultMenu(0);
         ProductLibrary& lib = *menu.library;
         for (Product& p : lib.products) p.productEnabled = 0;
         for (int i : c.enabled) lib.products[i].productEnabled = 1;

@@ -18,7 +18,6 @@
 
 
 using namespace brisa;
-using brisa::test::Menu;
 using brisa::test::Bytes;
 
 namespace {
@@ -89,7 +88,7 @@ void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
 // ---- writer -------------------------------------------------------------
 
 TEST(MenuWriter, DefaultMenuLayout) {
-    Menu menu = Menu::defaults();
+    Menu menu = test::defaultMenu();
     const Bytes file = write(menu);
     ASSERT_EQ(file.size(), 197384U);
 
@@ -131,7 +130,7 @@ TEST(MenuWriter, DefaultMenuLayout) {
 }
 
 TEST(MenuWriter, RecordsAreTheWorkingRecordsByteForByte) {
-    Menu menu = Menu::defaults();
+    Menu menu = test::defaultMenu();
     const Bytes file = write(menu);
     const ProductLibrary& lib = *menu.library;
     EXPECT_EQ(std::memcmp(file.data(), &lib, kHeaderBytes), 0);
@@ -154,20 +153,20 @@ TEST(MenuWriter, RecordsAreTheWorkingRecordsByteForByte) {
 
 TEST(MenuWriter, FileSizeFollowsTheImageCount) {
     for (const auto& [extra, size] : {std::pair{0, 40296U}, std::pair{16, 197384U}, std::pair{39, 423198U}}) {
-        Menu menu = Menu::defaults(extra);
+        Menu menu = test::defaultMenu(extra);
         EXPECT_EQ(write(menu).size(), size);
         EXPECT_EQ(menuFileSize(extra + 1), size);
     }
 }
 
 TEST(MenuWriter, SavingTwiceGivesTheSameBytes) {
-    Menu menu = Menu::defaults();
+    Menu menu = test::defaultMenu();
     const Bytes first = write(menu);
     EXPECT_EQ(write(menu), first);
 }
 
 TEST(MenuWriter, SlotZeroAlwaysCarriesTheAllRecipesNames) {
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     menu.groups->groupCount = 0;
     Utility_storeTextField(menu.groups->groupNames[3][0], u"SOMETHING ELSE");
     const Bytes file = write(menu);
@@ -181,7 +180,7 @@ TEST(MenuWriter, SlotZeroAlwaysCarriesTheAllRecipesNames) {
 }
 
 TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     menu.images.clear();
     TempDir dir;
     const FileResult result = writeMenuFile(dir / "none.cbr", *menu.library, *menu.groups, menu.images);
@@ -192,7 +191,7 @@ TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
 // ---- reader -------------------------------------------------------------
 
 TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
-    Menu saved = Menu::defaults(39);
+    Menu saved = test::defaultMenu(39);
     saved.library->config.configReserved[4] = 0xEE;
     saved.library->config.temperatureUnit = 0;
     saved.library->lanes.laneProduct[0][15] = 9;   // carried lanes 12..23
@@ -203,12 +202,12 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
     saved.groups->groupEnabled[2] = 1;
     const Bytes file = write(saved);
 
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(result.layout, MenuLayout::Current);
     EXPECT_TRUE(result.hasLaneRecord);
-    EXPECT_TRUE(loaded.sameRecordsAs(saved));
+    EXPECT_TRUE(loaded.sameRecords(saved));
     ASSERT_EQ(loaded.images.count(), 40);
     for (int k = 0; k < 40; ++k) {
         EXPECT_EQ(loaded.images.at(k), brisa::test::quantised(saved.images.at(k))) << k;
@@ -219,23 +218,23 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
 
 TEST(MenuReader, ThroughAFileOnDisk) {
     TempDir dir;
-    Menu saved = Menu::defaults();
+    Menu saved = test::defaultMenu();
     ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *saved.library, *saved.groups, saved.images).ok);
     EXPECT_EQ(std::filesystem::file_size(dir / "menu.cbr"), 197384U);
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     const ReadResult result = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
     ASSERT_TRUE(result.ok) << result.detail;
-    EXPECT_TRUE(loaded.sameRecordsAs(saved));
+    EXPECT_TRUE(loaded.sameRecords(saved));
     EXPECT_EQ(loaded.images.count(), 17);
 }
 
 TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
-    Menu saved = Menu::defaults(3);
+    Menu saved = test::defaultMenu(3);
     saved.library->products[4].cookTime = 321;
     const Bytes earlier = earlierLayoutOf(write(saved));
     ASSERT_EQ(earlier.size(), 197384U - 4 - 194 - 9818 * 13);
 
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     std::memset(loaded.library->lanes.laneProduct, 0x21, sizeof loaded.library->lanes.laneProduct);
     const LaneProducts lanesBefore = loaded.library->lanes;
     const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
@@ -249,14 +248,14 @@ TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
 }
 
 TEST(MenuReader, AbsentProductAndLaneRecordsKeepTheirCurrentContents) {
-    Menu saved = Menu::defaults(0);
+    Menu saved = test::defaultMenu(0);
     saved.library->products[8].cookTime = 111;
     Bytes file = write(saved);
     poke<std::int32_t>(file, 8 + 4 * 8, 0);  // product 8 left out
     poke<std::int32_t>(file, 332, 0);        // lane record left out
     resealHeader(file);
 
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     loaded.library->products[8].cookTime = 222;
     loaded.library->lanes.laneProduct[2][2] = 5;
     const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
@@ -274,12 +273,12 @@ TEST(MenuReader, GroupCountFromTheFile) {
     // 0 stays 0; 8 in the file is all seven user groups; beyond that the
     // count cannot be trusted and no user group is kept.
     for (const Case c : {Case{0, 0}, Case{1, 0}, Case{4, 3}, Case{8, 7}, Case{9, 0}, Case{255, 0}}) {
-        Menu saved = Menu::defaults(0);
+        Menu saved = test::defaultMenu(0);
         Bytes file = write(saved);
         const std::size_t groups = static_cast<std::size_t>(peek<std::int32_t>(file, 328));
         file[groups + 2] = c.inFile;
         reseal(file, groups, kGroupsBytes);
-        Menu loaded = Menu::defaults(0);
+        Menu loaded = test::defaultMenu(0);
         ASSERT_TRUE(readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images).ok);
         EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
     }
@@ -315,29 +314,29 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); }, ""},
         {"lane record beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); }, ""},
     };
-    Menu saved = Menu::defaults();
+    Menu saved = test::defaultMenu();
     const Bytes good = write(saved);
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
         Bytes file = good;
         d.apply(file);
-        Menu loaded = Menu::defaults(2);
+        Menu loaded = test::defaultMenu(2);
         loaded.library->products[0].cookTime = 42;
-        const Menu before = loaded.copy();
+        const Menu before = loaded;
         const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, d.message);
         EXPECT_FALSE(result.detail.empty());
-        EXPECT_TRUE(loaded.sameRecordsAs(before));
+        EXPECT_TRUE(loaded.sameRecords(before));
         EXPECT_EQ(loaded.images, before.images);
     }
 }
 
 TEST(MenuReader, HeaderDamageInTheEarlierLayoutToo) {
-    Menu saved = Menu::defaults(0);
+    Menu saved = test::defaultMenu(0);
     Bytes earlier = earlierLayoutOf(write(saved));
     earlier[3] ^= 0x01;
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, messages::kHeaderCrc);
@@ -345,7 +344,7 @@ TEST(MenuReader, HeaderDamageInTheEarlierLayoutToo) {
 
 TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     TempDir dir;
-    Menu loaded = Menu::defaults(0);
+    Menu loaded = test::defaultMenu(0);
     const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("missing.cbr"), std::string::npos) << missing.message;
@@ -361,7 +360,7 @@ TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
 TEST(SafeSave, ReplacesTheFileAndLeavesNoTemporary) {
     TempDir dir;
     writeFile(dir / "menu.cbr", Bytes(10, 0x11));
-    Menu menu = Menu::defaults();
+    Menu menu = test::defaultMenu();
     const FileResult result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(readFile(dir / "menu.cbr"), write(menu));
@@ -370,7 +369,7 @@ TEST(SafeSave, ReplacesTheFileAndLeavesNoTemporary) {
 
 TEST(SafeSave, UnwritablePlacesAreReportedWithTheSystemsReason) {
     TempDir dir;
-    Menu menu = Menu::defaults(0);
+    Menu menu = test::defaultMenu(0);
     const FileResult noFolder = writeMenuFile(dir / "absent" / "menu.cbr", *menu.library, *menu.groups, menu.images);
     EXPECT_FALSE(noFolder.ok);
     EXPECT_NE(noFolder.message.find("menu.cbr"), std::string::npos) << noFolder.message;
@@ -385,11 +384,11 @@ TEST(SafeSave, UnwritablePlacesAreReportedWithTheSystemsReason) {
 #ifdef __linux__
 TEST(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
     TempDir dir;
-    Menu old = Menu::defaults(0);
+    Menu old = test::defaultMenu(0);
     ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *old.library, *old.groups, old.images).ok);
     const Bytes before = readFile(dir / "menu.cbr");
 
-    Menu menu = Menu::defaults();
+    Menu menu = test::defaultMenu();
     FileResult result;
     {
         // The 197384-byte save runs out of room half way, as on a full disk.

@@ -1,13 +1,11 @@
-// A menu of its own for each test: heap records (the library is 420946
-// bytes) loaded with the default menu, and an image list of distinct pictures.
+// Menus of their own for each test, with distinct pictures.
 #pragma once
 
-#include <cstring>
-#include <memory>
 #include <vector>
 
-#include "model/korvo_menus.h"
+#include "model/menu.h"
 #include "model/product_image.h"
+#include "model/utility.h"
 
 namespace brisa::test {
 
@@ -43,35 +41,8 @@ inline ProductImage quantised(const ProductImage& image) {
     return out;
 }
 
-struct Menu {
-    std::unique_ptr<ProductLibrary> library = std::make_unique<ProductLibrary>();
-    std::unique_ptr<ProductGroups_Tag> groups = std::make_unique<ProductGroups_Tag>();
-    ImageList images;
-
-    // The menu the editor holds after start-up, with `extraImages` pictures
-    // after the white one.
-    static Menu defaults(int extraImages = 16) {
-        Menu menu;
-        std::memset(menu.library.get(), 0, sizeof(ProductLibrary));
-        std::memset(menu.groups.get(), 0, sizeof(ProductGroups_Tag));
-        const std::vector<ProductImage> pictures = patternImages(extraImages);
-        KorvoMenus_loadDefaultMenu(menu.images, pictures, *menu.library, *menu.groups);
-        loadDefaultLaneData(*menu.library);
-        return menu;
-    }
-
-    Menu copy() const {
-        Menu other;
-        std::memcpy(other.library.get(), library.get(), sizeof(ProductLibrary));
-        std::memcpy(other.groups.get(), groups.get(), sizeof(ProductGroups_Tag));
-        other.images = images;
-        return other;
-    }
-
-    bool sameRecordsAs(const Menu& other) const {
-        return std::memcmp(library.get(), other.library.get(), sizeof(ProductLibrary)) == 0 &&
-               std::memcmp(groups.get(), other.groups.get(), sizeof(ProductGroups_Tag)) == 0;
-    }
-};
+// The menu the editor holds after start-up, with `extraImages` distinct
+// pictures after the white one.
+inline Menu defaultMenu(int extraImages = 16) { return Menu::startup(patternImages(extraImages)); }
 
 }  // namespace brisa::test

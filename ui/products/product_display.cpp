@@ -99,13 +99,10 @@ void frmMain::loadSelectedProduct() {
 
     txtCookTemp->setText(temperatureText(product.cookTemp));
     for (int step = 0; step < kSegmentCount; ++step) {
-        txtSCCookTemp[step]->setText(temperatureText(product.segments[step].temp));
-    }
-    for (int step = 0; step < kSegmentCount; ++step) {
-        txtSCCookFlex[step]->setText(QString::number(product.segments[step].flex));
-    }
-    for (int step = 0; step < kSegmentCount; ++step) {
-        txtSCCookTime[step]->setText(timeText(product.segments[step].time));
+        const CookSegment& segment = product.segments[step];
+        txtSCCookTemp[step]->setText(temperatureText(segment.temp));
+        txtSCCookFlex[step]->setText(QString::number(segment.flex));
+        txtSCCookTime[step]->setText(timeText(segment.time));
     }
 
     txtCookTime->setText(timeText(product.cookTime));
