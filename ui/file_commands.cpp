@@ -12,20 +12,12 @@
 #include "menufile/menu_writer.h"
 #include "model/korvo_menus.h"
 #include "resources/default_images.h"
-#include "ui/app_texts.h"
 #include "ui/frm_main.h"
+#include "ui/messages.h"
 
 namespace brisa {
 
 namespace {
-
-const char* const kSavePrompt = "Save menu file?";
-const char* const kSaveCaption = "Save...";
-// The trailing blank is part of the text the users know.
-const char* const kSelectAllLanes = "Select Product In All Lanes ";
-const char* const kGroupNameEmptyBefore = "Can not save file. Group ";
-const char* const kGroupNameEmptyAfter = " name is empty!";
-const char* const kWarningCaption = "Warning...";
 
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(fileName.toStdU16String());
@@ -90,7 +82,7 @@ bool frmMain::isAnyGroupNameEmpty() {
         if (groups->groupNames[currentInputLanguage][row + 1][0] == 0) {
             dialogs().message(QString::fromUtf8(kGroupNameEmptyBefore) + QString::number(row + 1) +
                                   QString::fromUtf8(kGroupNameEmptyAfter),
-                              QString::fromUtf8(kWarningCaption), QMessageBox::Warning, QMessageBox::Ok);
+                              QString::fromUtf8(kWarningDotsCaption), QMessageBox::Warning, QMessageBox::Ok);
             return true;
         }
     }

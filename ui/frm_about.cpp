@@ -1,6 +1,6 @@
 #include "ui/frm_about.h"
 
-#include "ui/app_texts.h"
+#include "ui/messages.h"
 #include "ui/fonts.h"
 
 namespace brisa {

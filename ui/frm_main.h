@@ -2,13 +2,20 @@
 // point, groups, lanes), the editing state that every view shares, and the
 // handlers of every control.
 //
-// Where the member functions live:
+// Where the member functions live (each section below names its file):
 //   ui/frm_main.cpp                  construction, start-up, view links, keys,
-//                                    menu bar, and the handlers of views still
-//                                    to be built (empty for now)
+//                                    menu bar and its commands
+//   ui/frm_main_controls.cpp         every control at its place, and the
+//                                    connections to the handlers
+//   ui/file_commands.cpp             New, Open, Save, Save As, closing, default menu
 //   ui/products/product_list.cpp     the product list
 //   ui/products/product_display.cpp  the product display and its direct controls
-//   ui/file_commands.cpp             New, Open, Save, Save As, closing, default menu
+//   ui/products/value_entry.cpp      the value labels' input editors
+//   ui/products/product_names.cpp    product names and the input language
+//   ui/products/segmented_cook.cpp   the multi set point view's steps and alarms
+//   ui/images/product_images.cpp     the product picture and the image list
+//   ui/groups/menu_groups.cpp        the groups view
+//   ui/groups/lanes.cpp              the lanes view
 #pragma once
 
 #include <QComboBox>
@@ -293,8 +300,7 @@ public:
     void frmMain_FormClosing(QCloseEvent* event);
     // --- end of products and file commands ---
 
-    // ------------------------------------------------------- value entry
-    // Still to be built; empty for now (ui/frm_main.cpp).
+    // ------------------------------------ value entry (ui/products/value_entry.cpp)
     void editUserInput(QWidget* target);
     // Commits the editor `source`; false when the entry was refused. For now it
     // only hides the editor.
@@ -314,14 +320,14 @@ public:
     void txtHoldTime_Click();
     void txtInstantOn_Click();
 
-    // Product names
+    // ---------------------------------- product names (ui/products/product_names.cpp)
     void cbInputLanguage_SelectedIndexChanged();
     void txtEditName_TextChanged();
     void txtEditName_KeyDown(QKeyEvent* event, bool* handled);
     void txtEditName_KeyPress(QKeyEvent* event, bool* handled);
     void txtNameInput_Leave();
 
-    // Multi set point cooking
+    // ------------------------ multi set point cooking (ui/products/segmented_cook.cpp)
     void cbSCInputLanguage_SelectedIndexChanged();
     void SegmentedCookTnput(QWidget* target, int product);
     bool readDecimalInput();
@@ -366,11 +372,11 @@ public:
     void txtSCShake2Time_Click();
     void txtSCShake3Time_Click();
 
-    // Images
+    // ------------------------------------------ images (ui/images/product_images.cpp)
     void pbProductImage_Click();
     void btnImageList_Click();
 
-    // Menu groups
+    // --------------------------------------- menu groups (ui/groups/menu_groups.cpp)
     void setGroupsView();
     void deleteSelectedGroup();
     void cbGroupLanguage_SelectedIndexChanged();
@@ -384,7 +390,7 @@ public:
     void txtGroupName_Leave();
     void rbGroupEnabled_CheckedChanged();
 
-    // Lanes
+    // -------------------------------------------------- lanes (ui/groups/lanes.cpp)
     // Fills the lanes view and shows it, hiding the other three views.
     void loadSelectionFeilds();
     void lanegroup_SelectedIndexChanged();
@@ -407,6 +413,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // runs frmMain_FormClosing
 
 private:
+    // ui/frm_main_controls.cpp
+    void buildViews();
     void buildMenuBar();
     void buildProductView();
     void buildSegmentedCookView();
@@ -414,6 +422,8 @@ private:
     void buildLanesView();
     void buildEditors();
     void connectHandlers();
+
+    // ui/frm_main.cpp
     void showOnlyView(QWidget* view);
     // Runs the leave handler of an input editor that lost the focus to
     // another control of this window.

@@ -121,4 +121,9 @@ private:
     QList<Placement> placements_;
 };
 
+// Whether the keyboard focus `focus` is on `widget` or inside it.
+inline bool hasFocusWithin(const QWidget* widget, const QWidget* focus) {
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
 }  // namespace brisa

@@ -8,13 +8,12 @@
 #include "model/korvo_menus.h"
 #include "model/utility.h"
 #include "ui/frm_main.h"
+#include "ui/messages.h"
 #include "ui/products/product_text.h"
 
 namespace brisa {
 
 namespace {
-
-const char* const kImageIndexInvalid = "Image index is invalid";
 
 Product& shownProduct(const frmMain& window) {
     return KorvoMenus_getProductsMenu()->products[window.currentProduct];

@@ -7,14 +7,12 @@
 
 #include "model/korvo_menus.h"
 #include "ui/frm_main.h"
+#include "ui/messages.h"
 #include "ui/products/product_text.h"
 
 namespace brisa {
 
 namespace {
-
-const char* const kDeleteProductQuestion = "Delete selected product?";
-const char* const kDeleteCaption = "Delete...";
 
 // A deleted product's temperatures, written whatever the temperature unit.
 constexpr std::uint16_t kDeletedTemperature = 32;
