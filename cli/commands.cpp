@@ -4,7 +4,8 @@
 #include <fstream>
 #include <span>
 
-#include "cli/json_writer.h"
+#include "cli/json_text.h"
+#include "cli/menu_json.h"
 #include "menufile/menu_writer.h"
 #include "model/utility.h"
 #include "resources/default_images.h"
@@ -16,70 +17,6 @@ namespace {
 const char* kTryHelp = "Try 'brisa-cbr --help' for more information.";
 
 std::string displayText(const FileResult& result) { return result.message.empty() ? result.detail : result.message; }
-
-std::string decodedName(const std::uint8_t* field, std::size_t fieldBytes) {
-    return Utility_convertUnicodeToUtf8(Utility_convertUtf8ToUnicode(field, fieldBytes));
-}
-
-template <typename T, std::size_t N>
-void numberArray(JsonWriter& json, const T (&values)[N]) {
-    json.beginArray(true);
-    for (const T& v : values) {
-        json.value(static_cast<std::int64_t>(v));
-    }
-    json.endArray();
-}
-
-void member(JsonWriter& json, std::string_view name, std::int64_t number) {
-    json.key(name);
-    json.value(number);
-}
-
-void writeProduct(JsonWriter& json, const Product& product) {
-    json.beginObject();
-    member(json, "productNumber", product.productNumber);
-    json.key("names");
-    json.beginArray(true);
-    for (const auto& name : product.names) {
-        json.value(decodedName(name, sizeof name));
-    }
-    json.endArray();
-    member(json, "holdTime", product.holdTime);
-    member(json, "cookTime", product.cookTime);
-    member(json, "cookTemp", product.cookTemp);
-    member(json, "cookFlex", product.cookFlex);
-    json.key("segments");
-    json.beginArray();
-    for (const CookSegment& segment : product.segments) {
-        json.beginObject(true);
-        member(json, "time", segment.time);
-        member(json, "temp", segment.temp);
-        member(json, "flex", segment.flex);
-        json.endObject();
-    }
-    json.endArray();
-    member(json, "filterCount", product.filterCount);
-    member(json, "groupMask", product.groupMask);
-    member(json, "imageIndex", product.imageIndex);
-    member(json, "productEnabled", product.productEnabled);
-    member(json, "ostraEnabled", product.ostraEnabled);
-    member(json, "segmentEnabled", product.segmentEnabled);
-    json.key("shakes");
-    json.beginArray();
-    for (const ShakeAlarm& shake : product.shakes) {
-        json.beginObject(true);
-        member(json, "time", shake.time);
-        member(json, "mode", shake.mode);
-        member(json, "alarmName", shake.alarmName);
-        member(json, "tone", shake.tone);
-        json.endObject();
-    }
-    json.endArray();
-    member(json, "instantOn", product.instantOn);
-    member(json, "afterCooking", product.afterCooking);
-    member(json, "basketOption", product.basketOption);
-    json.endObject();
-}
 
 // The CRC field of every icon record the reader accepted, read from the file
 // at the offsets its header gives. False when the file no longer holds them.
@@ -202,83 +139,15 @@ std::string checkLine(const std::string& file, const FileResult& result) {
 }
 
 std::string checkJson(const std::string& file, const FileResult& result) {
-    std::string text;
-    JsonWriter json(text, 1);
-    json.beginObject(true);
-    json.key("file");
-    json.value(file);
-    json.key("ok");
-    json.value(result.ok);
-    json.key("message");
-    json.value(result.message);
-    json.key("detail");
-    json.value(result.detail);
-    json.endObject();
-    return text;
+    return formatJson(Json{{"file", file}, {"ok", result.ok}, {"message", result.message}, {"detail", result.detail}});
 }
 
 std::string dumpJson(const Menu& menu, const ReadResult& result, const std::vector<std::uint16_t>& iconCrcs) {
-    const ProductLibrary& library = *menu.library;
-    const ProductGroups_Tag& groups = *menu.groups;
-    std::string text;
-    JsonWriter json(text, 2);
-    json.beginObject();
-    json.key("layout");
-    json.value(result.layout == MenuLayout::Current ? "current" : "earlier");
-
-    json.key("config");
-    json.beginObject();
-    member(json, "imageCount", library.config.imageCount);
-    json.key("configReserved");
-    numberArray(json, library.config.configReserved);
-    member(json, "temperatureUnit", library.config.temperatureUnit);
-    json.endObject();
-
-    json.key("products");
-    json.beginArray();
-    for (const Product& product : library.products) {
-        writeProduct(json, product);
-    }
-    json.endArray();
-
-    json.key("groups");
-    json.beginObject();
-    member(json, "groupCount", groups.groupCount);
-    json.key("groupEnabled");
-    numberArray(json, groups.groupEnabled);
-    json.key("groupNames");
-    json.beginArray();
-    for (const auto& language : groups.groupNames) {
-        json.beginArray(true);
-        for (const auto& name : language) {
-            json.value(decodedName(name, sizeof name));
-        }
-        json.endArray();
-    }
-    json.endArray();
-    json.endObject();
-
-    json.key("lanes");
-    if (result.hasLaneRecord) {
-        json.beginArray();
-        for (const auto& block : library.lanes.laneProduct) {
-            numberArray(json, block);
-        }
-        json.endArray();
-    } else {
-        json.null();
-    }
-
-    json.key("images");
-    json.beginArray();
+    std::vector<ImageEntry> images;
     for (const std::uint16_t crc : iconCrcs) {
-        json.beginObject(true);
-        member(json, "crc", crc);
-        json.endObject();
+        images.push_back(ImageEntry{crc, {}});
     }
-    json.endArray();
-    json.endObject();
-    return text;
+    return formatJson(menuJson(menu, result.layout, result.hasLaneRecord, images));
 }
 
 std::string usageText() {

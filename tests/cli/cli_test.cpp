@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/json_writer.h"
-#include "json_value.h"
+#include "cli/json_text.h"
 #include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
@@ -25,8 +24,7 @@
 
 using namespace brisa;
 using brisa::test::Bytes;
-using brisa::test::JsonParser;
-using brisa::test::JsonValue;
+using brisa::cli::Json;
 
 namespace {
 
@@ -44,6 +42,14 @@ Outcome runTool(const std::vector<std::string>& args) {
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
+}
+
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        keys.push_back(it.key());
+    }
+    return keys;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -166,13 +172,12 @@ TEST_F(CliTest, CheckReportsEachFileAsTheReaderDoes) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.file);
-        const JsonValue object = JsonParser::parse(jsonLines[i]);
-        ASSERT_EQ(object.keys(), (std::vector<std::string>{"file", "ok", "message", "detail"}));
-        EXPECT_EQ(object["file"].text, c.file);
-        EXPECT_EQ(object["ok"].kind, JsonValue::Kind::Bool);
-        EXPECT_EQ(object["ok"].boolean, c.ok);
-        EXPECT_EQ(object["message"].text, c.message);
-        const std::string detail = object["detail"].text;
+        const Json object = Json::parse(jsonLines[i]);
+        ASSERT_EQ(keysOf(object), (std::vector<std::string>{"file", "ok", "message", "detail"}));
+        EXPECT_EQ(object["file"].get<std::string>(), c.file);
+        EXPECT_EQ(object["ok"], Json(c.ok));
+        EXPECT_EQ(object["message"].get<std::string>(), c.message);
+        const std::string detail = object["detail"].get<std::string>();
         EXPECT_EQ(!detail.empty(), c.detailExpected);
         if (c.ok) {
             EXPECT_EQ(textLines[i], c.file + ": ok");
@@ -253,19 +258,19 @@ TEST_F(CliTest, DumpOfTheStartupMenu) {
     const Outcome dumped = runTool({"dump", path("menu.cbr")});
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
     EXPECT_EQ(dumped.err, "");
-    const JsonValue doc = JsonParser::parse(dumped.out);
+    const Json doc = Json::parse(dumped.out);
 
-    EXPECT_EQ(doc.keys(), (std::vector<std::string>{"layout", "config", "products", "groups", "lanes", "images"}));
-    EXPECT_EQ(doc["layout"].text, "current");
+    EXPECT_EQ(keysOf(doc), (std::vector<std::string>{"layout", "config", "products", "groups", "lanes", "images"}));
+    EXPECT_EQ(doc["layout"].get<std::string>(), "current");
 
-    const JsonValue& config = doc["config"];
-    EXPECT_EQ(config.keys(), (std::vector<std::string>{"imageCount", "configReserved", "temperatureUnit"}));
-    EXPECT_EQ(config["imageCount"].integer(), 17);
+    const Json& config = doc["config"];
+    EXPECT_EQ(keysOf(config), (std::vector<std::string>{"imageCount", "configReserved", "temperatureUnit"}));
+    EXPECT_EQ(config["imageCount"].get<std::int64_t>(), 17);
     ASSERT_EQ(config["configReserved"].size(), 12U);
-    EXPECT_EQ(config["configReserved"][1].integer(), 0x0A);
-    EXPECT_EQ(config["temperatureUnit"].integer(), 1);
+    EXPECT_EQ(config["configReserved"][1].get<std::int64_t>(), 0x0A);
+    EXPECT_EQ(config["temperatureUnit"].get<std::int64_t>(), 1);
 
-    const JsonValue& products = doc["products"];
+    const Json& products = doc["products"];
     ASSERT_EQ(products.size(), 40U);
     const std::vector<std::string> productKeys = {
         "productNumber", "names", "holdTime", "cookTime", "cookTemp", "cookFlex", "segments", "filterCount",
@@ -273,56 +278,56 @@ TEST_F(CliTest, DumpOfTheStartupMenu) {
         "afterCooking", "basketOption"};
     for (std::size_t i = 0; i < products.size(); ++i) {
         SCOPED_TRACE(i);
-        const JsonValue& product = products[i];
-        ASSERT_EQ(product.keys(), productKeys);
-        EXPECT_EQ(product["productNumber"].integer(), static_cast<std::int64_t>(i));
+        const Json& product = products[i];
+        ASSERT_EQ(keysOf(product), productKeys);
+        EXPECT_EQ(product["productNumber"].get<std::int64_t>(), static_cast<std::int64_t>(i));
         EXPECT_EQ(product["names"].size(), 10U);
         ASSERT_EQ(product["segments"].size(), 12U);
-        EXPECT_EQ(product["segments"][0].keys(), (std::vector<std::string>{"time", "temp", "flex"}));
+        EXPECT_EQ(keysOf(product["segments"][0]), (std::vector<std::string>{"time", "temp", "flex"}));
         ASSERT_EQ(product["shakes"].size(), 3U);
-        EXPECT_EQ(product["shakes"][0].keys(), (std::vector<std::string>{"time", "mode", "alarmName", "tone"}));
+        EXPECT_EQ(keysOf(product["shakes"][0]), (std::vector<std::string>{"time", "mode", "alarmName", "tone"}));
     }
-    EXPECT_EQ(products[0]["names"][0].text, "CHICKEN\n1-5 DROP");
-    EXPECT_EQ(products[0]["names"][3].text, "POLLO\n1-5 DROP");
-    EXPECT_EQ(products[2]["names"][1].text, "CHICKEN\n11-15 DROP");
-    EXPECT_EQ(products[0]["cookTime"].integer(), 720);
-    EXPECT_EQ(products[0]["segments"][1]["time"].integer(), 175);
-    EXPECT_EQ(products[0]["shakes"][0]["alarmName"].integer(), 1);
-    EXPECT_EQ(products[3]["segments"][0]["time"].integer(), 180);
-    EXPECT_EQ(products[13]["cookFlex"].integer(), 9);
-    EXPECT_EQ(products[10]["productEnabled"].integer(), 0);
-    EXPECT_EQ(products[10]["names"][0].text, "");
+    EXPECT_EQ(products[0]["names"][0].get<std::string>(), "CHICKEN\n1-5 DROP");
+    EXPECT_EQ(products[0]["names"][3].get<std::string>(), "POLLO\n1-5 DROP");
+    EXPECT_EQ(products[2]["names"][1].get<std::string>(), "CHICKEN\n11-15 DROP");
+    EXPECT_EQ(products[0]["cookTime"].get<std::int64_t>(), 720);
+    EXPECT_EQ(products[0]["segments"][1]["time"].get<std::int64_t>(), 175);
+    EXPECT_EQ(products[0]["shakes"][0]["alarmName"].get<std::int64_t>(), 1);
+    EXPECT_EQ(products[3]["segments"][0]["time"].get<std::int64_t>(), 180);
+    EXPECT_EQ(products[13]["cookFlex"].get<std::int64_t>(), 9);
+    EXPECT_EQ(products[10]["productEnabled"].get<std::int64_t>(), 0);
+    EXPECT_EQ(products[10]["names"][0].get<std::string>(), "");
 
-    const JsonValue& groups = doc["groups"];
-    EXPECT_EQ(groups.keys(), (std::vector<std::string>{"groupCount", "groupEnabled", "groupNames"}));
-    EXPECT_EQ(groups["groupCount"].integer(), 3);
+    const Json& groups = doc["groups"];
+    EXPECT_EQ(keysOf(groups), (std::vector<std::string>{"groupCount", "groupEnabled", "groupNames"}));
+    EXPECT_EQ(groups["groupCount"].get<std::int64_t>(), 3);
     EXPECT_EQ(groups["groupEnabled"].size(), 8U);
     ASSERT_EQ(groups["groupNames"].size(), 10U);
     for (std::size_t language = 0; language < 10; ++language) {
         ASSERT_EQ(groups["groupNames"][language].size(), 8U);
-        EXPECT_EQ(groups["groupNames"][language][1].text, "BREAKFAST");
+        EXPECT_EQ(groups["groupNames"][language][1].get<std::string>(), "BREAKFAST");
     }
-    EXPECT_EQ(groups["groupNames"][0][0].text, "ALL RECIPE");
-    EXPECT_EQ(groups["groupNames"][9][0].text, "すべてのレシピ");
+    EXPECT_EQ(groups["groupNames"][0][0].get<std::string>(), "ALL RECIPE");
+    EXPECT_EQ(groups["groupNames"][9][0].get<std::string>(), "すべてのレシピ");
 
-    const JsonValue& lanes = doc["lanes"];
+    const Json& lanes = doc["lanes"];
     ASSERT_EQ(lanes.size(), 8U);
     const std::vector<int> firstBlock = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (std::size_t slot = 0; slot < 8; ++slot) {
         ASSERT_EQ(lanes[slot].size(), 24U);
         for (std::size_t lane = 0; lane < 24; ++lane) {
-            EXPECT_EQ(lanes[slot][lane].integer(), slot == 0 ? firstBlock[lane] : 0) << slot << "/" << lane;
+            EXPECT_EQ(lanes[slot][lane].get<std::int64_t>(), slot == 0 ? firstBlock[lane] : 0) << slot << "/" << lane;
         }
     }
 
     // Each image's CRC is the one its icon record carries in the file.
-    const JsonValue& images = doc["images"];
+    const Json& images = doc["images"];
     ASSERT_EQ(images.size(), 17U);
     for (std::size_t k = 0; k < images.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(
             test::peekAt<std::int32_t>(menu_, offsetof(ProductLibrary, iconOffsets) + 4 * k));
-        EXPECT_EQ(images[k].keys(), std::vector<std::string>{"crc"});
-        EXPECT_EQ(images[k]["crc"].integer(), test::peekAt<std::uint16_t>(menu_, at)) << k;
+        EXPECT_EQ(keysOf(images[k]), std::vector<std::string>{"crc"});
+        EXPECT_EQ(images[k]["crc"].get<std::int64_t>(), test::peekAt<std::uint16_t>(menu_, at)) << k;
     }
 }
 
@@ -338,7 +343,7 @@ TEST_F(CliTest, DumpTakesImageCrcsFromTheFile) {
 
     const Outcome dumped = runTool({"dump", withBytes("odd.cbr", odd)});
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
-    EXPECT_EQ(JsonParser::parse(dumped.out)["images"][3]["crc"].integer(), crc);
+    EXPECT_EQ(Json::parse(dumped.out)["images"][3]["crc"].get<std::int64_t>(), crc);
 }
 
 TEST_F(CliTest, DumpOfTheEarlierLayoutHasNoLanes) {
@@ -349,11 +354,11 @@ TEST_F(CliTest, DumpOfTheEarlierLayoutHasNoLanes) {
     EXPECT_EQ(runTool({"check", file}).out, file + ": ok\n");
     const Outcome dumped = runTool({"dump", file});
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
-    const JsonValue doc = JsonParser::parse(dumped.out);
-    EXPECT_EQ(doc["layout"].text, "earlier");
-    EXPECT_TRUE(doc["lanes"].isNull());
+    const Json doc = Json::parse(dumped.out);
+    EXPECT_EQ(doc["layout"].get<std::string>(), "earlier");
+    EXPECT_TRUE(doc["lanes"].is_null());
     EXPECT_EQ(doc["images"].size(), 17U);
-    EXPECT_EQ(doc["groups"]["groupCount"].integer(), 3);
+    EXPECT_EQ(doc["groups"]["groupCount"].get<std::int64_t>(), 3);
 }
 
 TEST_F(CliTest, DumpOfAFileThatFailsPrintsTheCheckLine) {
@@ -379,31 +384,35 @@ TEST_F(CliTest, DumpEscapesWhateverTheNamesHold) {
 
     const Outcome dumped = runTool({"dump", file});
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
-    const JsonValue doc = JsonParser::parse(dumped.out);
-    EXPECT_EQ(doc["products"][0]["names"][0].text, "a\"b\\c\x01\x1f\x7f\td\xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(doc["products"][1]["names"][0].text, std::string(kProductNameBytes, 'X'));
+    const Json doc = Json::parse(dumped.out);
+    EXPECT_EQ(doc["products"][0]["names"][0].get<std::string>(), "a\"b\\c\x01\x1f\x7f\td\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(doc["products"][1]["names"][0].get<std::string>(), std::string(kProductNameBytes, 'X'));
 }
 
-TEST(JsonString, EscapesAndRepairs) {
-    struct Case {
-        std::string in;
-        std::string out;
-    };
-    const std::vector<Case> cases = {
-        {"", "\"\""},
-        {"plain", "\"plain\""},
-        {"q\"b\\", "\"q\\\"b\\\\\""},
-        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
-        {std::string("\0\x01\x1f\x7f", 4), "\"\\u0000\\u0001\\u001f\\u007f\""},
-        {"ВСЕ すべて \U0001F35F", "\"ВСЕ すべて \U0001F35F\""},
-        {"\xff", "\"\\ufffd\""},                      // never valid
-        {"\xc3", "\"\\ufffd\""},                      // cut short
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},           // overlong
-        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
-        {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // above U+10FFFF
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(cli::jsonString(c.in), c.out);
+// Short containers on one line, the rest one member per line; strings
+// escaped and kept in UTF-8, broken UTF-8 replaced so the text still parses.
+TEST(JsonText, LayoutEscapesAndRepairs) {
+    const Json value = {{"n", 1},
+                        {"list", {1, 2}},
+                        {"rows", {Json::array({0, 1}), Json::object({{"a", nullptr}, {"b", true}})}},
+                        {"empty", Json::array()},
+                        {"text", "q\"b\\\n\t\x01\x7f ВСЕ すべて"}};
+    EXPECT_EQ(cli::formatJson(value),
+              "{\n"
+              "  \"n\": 1,\n"
+              "  \"list\": [1, 2],\n"
+              "  \"rows\": [\n"
+              "    [0, 1],\n"
+              "    {\"a\": null, \"b\": true}\n"
+              "  ],\n"
+              "  \"empty\": [],\n"
+              "  \"text\": \"q\\\"b\\\\\\n\\t\\u0001\x7f ВСЕ すべて\"\n"
+              "}");
+
+    for (const std::string broken : {"\xff", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+        const std::string text = cli::formatJson(Json{{"file", broken}});
+        const Json back = Json::parse(text);
+        EXPECT_NE(back["file"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << text;
     }
 }
 
