@@ -322,6 +322,11 @@ public:
 
     // ---------------------------------- product names (ui/products/product_names.cpp)
     void cbInputLanguage_SelectedIndexChanged();
+    // The name editor's part of editUserInput and readUserInput: opening
+    // txtNameInput over txtProductName, and committing it (false when the
+    // name was refused).
+    void openNameEditor();
+    bool readNameInput();
     void txtEditName_TextChanged();
     void txtEditName_KeyDown(QKeyEvent* event, bool* handled);
     void txtEditName_KeyPress(QKeyEvent* event, bool* handled);

@@ -15,6 +15,14 @@ void frmMain::txtEditName_TextChanged() {}
 void frmMain::txtEditName_KeyDown(QKeyEvent* /*event*/, bool* /*handled*/) {}
 // Lets through only the characters of the current language's character set.
 void frmMain::txtEditName_KeyPress(QKeyEvent* /*event*/, bool* /*handled*/) {}
+// Puts the current product's name in the current language into the editor
+// and opens it over the name label.
+void frmMain::openNameEditor() {}
+// Checks the typed name (duplicates) and stores it in the current language.
+bool frmMain::readNameInput() {
+    txtNameInput->hide();
+    return true;
+}
 void frmMain::txtNameInput_Leave() { readUserInput(txtNameInput); }
 
 }  // namespace brisa

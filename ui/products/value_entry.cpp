@@ -9,6 +9,9 @@ namespace brisa {
 void frmMain::editUserInput(QWidget* /*target*/) {}
 
 bool frmMain::readUserInput(QWidget* source) {
+    if (source == txtNameInput) {
+        return readNameInput();  // product_names.cpp
+    }
     // Checking and storing the entered value comes with value entry; until
     // then committing an editor only closes it.
     if (source != nullptr) {
