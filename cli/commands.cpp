@@ -1,10 +1,13 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <fstream>
 #include <span>
 
 #include "cli/json_text.h"
+#include "cli/menu_commands.h"
 #include "cli/menu_json.h"
 #include "menufile/menu_writer.h"
 #include "model/utility.h"
@@ -18,46 +21,64 @@ const char* kTryHelp = "Try 'brisa-cbr --help' for more information.";
 
 std::string displayText(const FileResult& result) { return result.message.empty() ? result.detail : result.message; }
 
-// The CRC field of every icon record the reader accepted, read from the file
-// at the offsets its header gives. False when the file no longer holds them.
-bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    crcs.clear();
-    for (int k = 0; k < menu.images.count(); ++k) {
-        unsigned char bytes[2] = {};
-        file.seekg(static_cast<std::streamoff>(menu.library->iconOffsets[k]));
-        file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-        if (!file) {
-            return false;
-        }
-        crcs.push_back(static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8));
-    }
-    return true;
-}
-
 int usageError(std::ostream& err, const std::string& problem) {
     err << kProgramName << ": " << problem << '\n' << kTryHelp << '\n';
     return kExitUsage;
 }
 
-// Splits a command's arguments into options and file names; every argument
-// after "--" is a file name.
-struct Arguments {
-    std::vector<std::string> options;
-    std::vector<std::string> files;
+// What each command accepts: flags, and options that take a value.
+struct CommandSpec {
+    const char* name;
+    std::vector<std::string> flags;
+    std::vector<std::string> valueOptions;
 };
 
-Arguments splitArguments(std::span<const std::string> args) {
+const std::vector<CommandSpec>& commandSpecs() {
+    static const std::vector<CommandSpec> specs = {
+        {"new", {}, {}},
+        {"check", {"--json"}, {}},
+        {"dump", {}, {}},
+        {"diff", {"--json"}, {}},
+    };
+    return specs;
+}
+
+// A command's arguments: its flags, its options with their values and its
+// file names. Every argument after "--" is a file name.
+struct Arguments {
+    std::vector<std::string> flags;
+    std::map<std::string, std::string> values;
+    std::vector<std::string> files;
+
+    bool has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+};
+
+// Empty `problem` when the arguments suit the command.
+Arguments splitArguments(const CommandSpec& spec, std::span<const std::string> args, std::string& problem) {
     Arguments result;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto listed = [&](const std::vector<std::string>& list) {
+            return std::find(list.begin(), list.end(), arg) != list.end();
+        };
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            result.options.push_back(arg);
+            if (listed(spec.flags)) {
+                result.flags.push_back(arg);
+            } else if (listed(spec.valueOptions)) {
+                if (i + 1 == args.size()) {
+                    problem = "option '" + arg + "' needs a value";
+                } else if (!result.values.emplace(arg, args[++i]).second) {
+                    problem = "option '" + arg + "' given twice";
+                }
+            } else {
+                problem = "unknown option '" + arg + "' for " + spec.name;
+            }
+            if (!problem.empty()) {
+                return result;
+            }
         } else {
             result.files.push_back(arg);
         }
@@ -100,18 +121,12 @@ int runDump(const std::vector<std::string>& files, std::ostream& out, std::ostre
         return usageError(err, "dump takes exactly one FILE");
     }
     const std::string& file = files[0];
-    Menu menu = startupMenu();
-    const ReadResult result = openMenu(file, menu);
-    if (!result.ok) {
-        err << checkLine(file, result) << '\n';
+    const LoadedMenu loaded = loadMenu(file);
+    if (!loaded.result.ok) {
+        err << checkLine(file, loaded.result) << '\n';
         return kExitFailed;
     }
-    std::vector<std::uint16_t> crcs;
-    if (!readIconCrcs(file, menu, crcs)) {
-        err << checkLine(file, FileResult::silentFailure("the file changed while it was read")) << '\n';
-        return kExitFailed;
-    }
-    out << dumpJson(menu, result, crcs) << '\n';
+    out << dumpJson(loaded.menu, loaded.result, loaded.iconCrcs) << '\n';
     out.flush();
     return kExitOk;
 }
@@ -132,6 +147,33 @@ ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
         return result;
     }
     return readMenuFile(path, *menu.library, *menu.groups, menu.images);
+}
+
+bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    crcs.clear();
+    for (int k = 0; k < menu.images.count(); ++k) {
+        unsigned char bytes[2] = {};
+        file.seekg(static_cast<std::streamoff>(menu.library->iconOffsets[k]));
+        file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+        if (!file) {
+            return false;
+        }
+        crcs.push_back(static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8));
+    }
+    return true;
+}
+
+LoadedMenu loadMenu(const std::string& file) {
+    LoadedMenu loaded{startupMenu(), {}, {}};
+    loaded.result = openMenu(file, loaded.menu);
+    if (loaded.result.ok && !readIconCrcs(file, loaded.menu, loaded.iconCrcs)) {
+        static_cast<FileResult&>(loaded.result) = FileResult::silentFailure("the file changed while it was read");
+    }
+    return loaded;
 }
 
 std::string checkLine(const std::string& file, const FileResult& result) {
@@ -162,13 +204,17 @@ std::string usageText() {
            "                          \"FILE: ok\" or \"FILE: failed: REASON\"; with --json,\n"
            "                          one JSON object per line: file, ok, message, detail\n"
            "  dump FILE               print the menu read from FILE as one JSON document\n"
+           "  diff [--json] A B       print each field whose value differs between the\n"
+           "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"
+           "                          one JSON object per line: path, old, new\n"
            "\n"
            "Options:\n"
            "  -h, --help              show this text\n"
            "  --                      treat every later argument as a FILE\n"
            "\n"
            "Exit status: 0 on success, 1 when a file could not be written or read,\n"
-           "2 on a usage error.\n";
+           "2 on a usage error. diff: 0 when the menus are equal, 1 when they differ,\n"
+           "2 when a file cannot be read or on a usage error.\n";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -181,34 +227,42 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << usageText();
         return kExitOk;
     }
-    const Arguments rest = splitArguments(std::span<const std::string>(args).subspan(1));
-    bool json = false;
-    for (const std::string& option : rest.options) {
-        if (isHelp(option)) {
+    const std::span<const std::string> rest = std::span<const std::string>(args).subspan(1);
+    for (const std::string& arg : rest) {
+        if (arg == "--") {
+            break;
+        }
+        if (isHelp(arg)) {
             out << usageText();
             return kExitOk;
         }
     }
-    if (command != "new" && command != "check" && command != "dump") {
+    const auto& specs = commandSpecs();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& s) { return command == s.name; });
+    if (spec == specs.end()) {
         return usageError(err, "unknown command '" + command + "'");
     }
-    for (const std::string& option : rest.options) {
-        if (command == "check" && option == "--json") {
-            json = true;
-        } else {
-            return usageError(err, "unknown option '" + option + "' for " + command);
-        }
+    std::string problem;
+    const Arguments given = splitArguments(*spec, rest, problem);
+    if (!problem.empty()) {
+        return usageError(err, problem);
     }
     if (command == "new") {
-        return runNew(rest.files, out, err);
+        return runNew(given.files, out, err);
     }
     if (command == "dump") {
-        return runDump(rest.files, out, err);
+        return runDump(given.files, out, err);
     }
-    if (rest.files.empty()) {
+    if (command == "diff") {
+        if (given.files.size() != 2) {
+            return usageError(err, "diff takes exactly two FILEs");
+        }
+        return runDiff(given.files[0], given.files[1], given.has("--json"), out, err);
+    }
+    if (given.files.empty()) {
         return usageError(err, "check needs at least one FILE");
     }
-    return runCheck(rest.files, json, out);
+    return runCheck(given.files, given.has("--json"), out);
 }
 
 }  // namespace brisa::cli

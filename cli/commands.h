@@ -30,6 +30,19 @@ Menu startupMenu();
 // A named pipe or socket fails without being opened.
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu);
 
+// The CRC field of every icon record the reader accepted, read from the file
+// at the offsets its header gives. False when the file no longer holds them.
+bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs);
+
+// A menu file as dump, diff and build see it: read into the start-up menu,
+// with each icon's CRC as the file holds it.
+struct LoadedMenu {
+    Menu menu;
+    ReadResult result;  // not ok when the file could not be read
+    std::vector<std::uint16_t> iconCrcs;
+};
+LoadedMenu loadMenu(const std::string& file);
+
 // One line of `check` without the line break: "FILE: ok" or
 // "FILE: failed: " and the reader's message, or its detail where the reader
 // shows no message.

@@ -12,6 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "tests/cli/cli_fixture.h"
 #include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
@@ -25,82 +26,9 @@
 using namespace brisa;
 using brisa::test::Bytes;
 using brisa::cli::Json;
+using namespace brisa::test;
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runTool(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome outcome;
-    outcome.status = cli::run(args, out, err);
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
-}
-
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        keys.push_back(it.key());
-    }
-    return keys;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
-
-Bytes readBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A folder of its own per test, holding the start-up menu as written by
-// `brisa-cbr new`.
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device entropy;
-        folder_ = std::filesystem::temp_directory_path() / ("brisa-cli-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder_);
-        const Outcome made = runTool({"new", path("menu.cbr")});
-        ASSERT_EQ(made.status, cli::kExitOk) << made.err;
-        menu_ = readBytes(path("menu.cbr"));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    std::string withBytes(const std::string& name, const Bytes& bytes) const {
-        writeBytes(path(name), bytes);
-        return path(name);
-    }
-    std::size_t productAt(int i) const {
-        return static_cast<std::size_t>(
-            test::peekAt<std::int32_t>(menu_, offsetof(ProductLibrary, productOffsets) + 4 * static_cast<std::size_t>(i)));
-    }
-
-    std::filesystem::path folder_;
-    Bytes menu_;
-};
 
 TEST_F(CliTest, NewWritesTheStartupMenuThatCheckAccepts) {
     EXPECT_EQ(menu_.size(), menuFileSize(17));
@@ -224,6 +152,10 @@ TEST(CliUsage, ErrorsAndHelp) {
         {{"new", "--json", "a.cbr"}, cli::kExitUsage, false},
         {{"dump"}, cli::kExitUsage, false},
         {{"dump", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
+        {{"diff", "a.cbr"}, cli::kExitUsage, false},
+        {{"diff", "a.cbr", "b.cbr", "c.cbr"}, cli::kExitUsage, false},
+        {{"diff", "--xml", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
+        {{"diff", "a.cbr", "--help"}, cli::kExitOk, true},
     };
     for (const Case& c : cases) {
         std::string shown;
