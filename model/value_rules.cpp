@@ -1,0 +1,274 @@
+#include "model/value_rules.h"
+
+#include <cassert>
+
+namespace brisa {
+
+namespace {
+
+std::uint32_t alarmTime(const Product& product, int alarm) { return product.shakes[alarm].time; }
+
+}  // namespace
+
+ValueRefusal checkTemperature(std::uint8_t temperatureUnit, std::uint32_t degrees) {
+    return temperatureRange(temperatureUnit).contains(degrees) ? ValueRefusal::None
+                                                               : ValueRefusal::TemperatureOutOfRange;
+}
+
+ValueRefusal checkSensitivity(std::uint32_t value) {
+    return kSensitivityRange.contains(value) ? ValueRefusal::None : ValueRefusal::SensitivityOutOfRange;
+}
+
+ValueRefusal checkFilterCount(std::uint32_t value) {
+    return kFilterCountRange.contains(value) ? ValueRefusal::None : ValueRefusal::FilterCountOutOfRange;
+}
+
+ValueRefusal checkCookTime(const Product& product, std::uint32_t seconds) {
+    // The alarm rule comes first: a cook time that breaks both rules is
+    // reported as below an alarm.
+    for (int alarm = 0; alarm < kShakeCount; ++alarm) {
+        if (seconds < alarmTime(product, alarm)) {
+            return ValueRefusal::CookTimeBelowAlarm;
+        }
+    }
+    return kCookTimeRange.contains(seconds) ? ValueRefusal::None : ValueRefusal::CookTimeOutOfRange;
+}
+
+ValueRefusal checkHoldTime(std::uint32_t seconds) {
+    return kHoldTimeRange.contains(seconds) ? ValueRefusal::None : ValueRefusal::HoldTimeOutOfRange;
+}
+
+ValueRefusal checkAlarm(const Product& product, int alarm, std::uint32_t seconds) {
+    assert(alarm == 0 || alarm == 1);
+    const std::uint32_t cookTime = product.cookTime;
+    const std::uint32_t a1 = alarmTime(product, 0);
+    const std::uint32_t a2 = alarmTime(product, 1);
+    if (alarm == 0) {
+        if (seconds < cookTime && (a2 == 0 || a2 > seconds)) {
+            return ValueRefusal::None;
+        }
+        return a2 != 0 ? ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2 : ValueRefusal::AlarmNotBelowCookTime;
+    }
+    if (seconds < cookTime && (seconds == 0 || seconds > a1)) {
+        return ValueRefusal::None;
+    }
+    return ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime;
+}
+
+ValueRefusal checkStepAlarm(const Product& product, int alarm, std::uint32_t seconds) {
+    assert(alarm >= 0 && alarm < kShakeCount);
+    const std::uint32_t cookTime = product.cookTime;
+    const std::uint32_t a1 = alarmTime(product, 0);
+    const std::uint32_t a2 = alarmTime(product, 1);
+    const std::uint32_t a3 = alarmTime(product, 2);
+    switch (alarm) {
+    case 0:
+        if (seconds < cookTime && (a2 == 0 || a2 > seconds) && (a3 == 0 || a3 > seconds)) {
+            return ValueRefusal::None;
+        }
+        return a2 == 0 && a3 == 0 ? ValueRefusal::AlarmNotBelowCookTime
+                                  : ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms;
+    case 1:
+        if (seconds < cookTime && (a3 == 0 || a3 > seconds) && seconds > a1) {
+            return ValueRefusal::None;
+        }
+        return a3 != 0 ? ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime
+                       : ValueRefusal::AlarmNotBelowCookTime;
+    default:
+        if (seconds < cookTime && seconds > a2 && seconds > a1) {
+            return ValueRefusal::None;
+        }
+        return ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime;
+    }
+}
+
+ValueRefusal checkStepTime(const Product& product, int step, std::uint32_t seconds) {
+    assert(step >= 0 && step < kSegmentCount);
+    std::uint32_t before = 0;  // at most 11 x 65535: no overflow
+    for (int k = 0; k < step; ++k) {
+        before += product.segments[k].time;
+    }
+    const std::uint32_t cookTime = product.cookTime;
+    if (before > cookTime || before + seconds > cookTime) {
+        return ValueRefusal::StepTimesExceedTotal;
+    }
+    return kCookTimeRange.contains(seconds) ? ValueRefusal::None : ValueRefusal::CookTimeOutOfRange;
+}
+
+ValueRefusal checkProductValue(const Product& product, std::uint8_t temperatureUnit, ValueTarget target,
+                               std::uint32_t entered) {
+    switch (target.value) {
+    case ProductValue::CookTemp:
+    case ProductValue::StepTemp:
+        return checkTemperature(temperatureUnit, entered);
+    case ProductValue::CookFlex:
+    case ProductValue::StepFlex:
+        return checkSensitivity(entered);
+    case ProductValue::FilterCount:
+        return checkFilterCount(entered);
+    case ProductValue::CookTime:
+        return checkCookTime(product, entered);
+    case ProductValue::HoldTime:
+    case ProductValue::InstantOn:
+        return checkHoldTime(entered);
+    case ProductValue::Alarm:
+        return checkAlarm(product, target.index, entered);
+    case ProductValue::StepTime:
+        return checkStepTime(product, target.index, entered);
+    case ProductValue::StepAlarm:
+        return checkStepAlarm(product, target.index, entered);
+    }
+    return ValueRefusal::None;
+}
+
+FieldRef fieldOf(ValueTarget target) {
+    switch (target.value) {
+    case ProductValue::CookTemp:
+        return {ProductField::CookTemp, 0};
+    case ProductValue::CookFlex:
+        return {ProductField::CookFlex, 0};
+    case ProductValue::FilterCount:
+        return {ProductField::FilterCount, 0};
+    case ProductValue::CookTime:
+        return {ProductField::CookTime, 0};
+    case ProductValue::HoldTime:
+        return {ProductField::HoldTime, 0};
+    case ProductValue::InstantOn:
+        return {ProductField::InstantOn, 0};
+    case ProductValue::Alarm:
+    case ProductValue::StepAlarm:
+        return {ProductField::AlarmTime, target.index};
+    case ProductValue::StepTemp:
+        return {ProductField::SegmentTemp, target.index};
+    case ProductValue::StepFlex:
+        return {ProductField::SegmentFlex, target.index};
+    case ProductValue::StepTime:
+        return {ProductField::SegmentTime, target.index};
+    }
+    return {};
+}
+
+std::uint32_t storedFieldValue(const Product& p, FieldRef f) {
+    switch (f.field) {
+    case ProductField::CookTemp:
+        return p.cookTemp;
+    case ProductField::CookFlex:
+        return p.cookFlex;
+    case ProductField::FilterCount:
+        return p.filterCount;
+    case ProductField::CookTime:
+        return p.cookTime;
+    case ProductField::HoldTime:
+        return p.holdTime;
+    case ProductField::InstantOn:
+        return p.instantOn;
+    case ProductField::AlarmTime:
+        return p.shakes[f.index].time;
+    case ProductField::SegmentTemp:
+        return p.segments[f.index].temp;
+    case ProductField::SegmentFlex:
+        return p.segments[f.index].flex;
+    case ProductField::SegmentTime:
+        return p.segments[f.index].time;
+    }
+    return 0;
+}
+
+namespace {
+
+void setField(Product& p, FieldRef f, std::uint32_t v) {
+    const auto u16 = static_cast<std::uint16_t>(v);
+    const auto u8 = static_cast<std::uint8_t>(v);
+    switch (f.field) {
+    case ProductField::CookTemp:
+        p.cookTemp = u16;
+        break;
+    case ProductField::CookFlex:
+        p.cookFlex = u8;
+        break;
+    case ProductField::FilterCount:
+        p.filterCount = u8;
+        break;
+    case ProductField::CookTime:
+        p.cookTime = u16;
+        break;
+    case ProductField::HoldTime:
+        p.holdTime = u16;
+        break;
+    case ProductField::InstantOn:
+        p.instantOn = u16;
+        break;
+    case ProductField::AlarmTime:
+        p.shakes[f.index].time = u16;
+        break;
+    case ProductField::SegmentTemp:
+        p.segments[f.index].temp = u16;
+        break;
+    case ProductField::SegmentFlex:
+        p.segments[f.index].flex = u8;
+        break;
+    case ProductField::SegmentTime:
+        p.segments[f.index].time = u16;
+        break;
+    }
+}
+
+// The fields an accepted value of `target` goes into, its own first.
+std::vector<FieldRef> fieldsStoredBy(const Product& p, ValueTarget target) {
+    const FieldRef own = fieldOf(target);
+    switch (target.value) {
+    case ProductValue::CookTemp:
+        return {own, {ProductField::SegmentTemp, 0}};
+    case ProductValue::CookFlex:
+        return {own, {ProductField::SegmentFlex, 0}};
+    case ProductValue::StepTemp:
+        return target.index == 0 ? std::vector<FieldRef>{own, {ProductField::CookTemp, 0}}
+                                 : std::vector<FieldRef>{own};
+    case ProductValue::StepFlex:
+        return target.index == 0 ? std::vector<FieldRef>{own, {ProductField::CookFlex, 0}}
+                                 : std::vector<FieldRef>{own};
+    case ProductValue::CookTime:
+        return p.segmentEnabled == 0 ? std::vector<FieldRef>{own, {ProductField::SegmentTime, 0}}
+                                     : std::vector<FieldRef>{own};
+    default:
+        return {own};
+    }
+}
+
+}  // namespace
+
+std::uint32_t storedProductValue(const Product& product, ValueTarget target) {
+    return storedFieldValue(product, fieldOf(target));
+}
+
+std::vector<FieldRef> storeProductValue(Product& product, ValueTarget target, std::uint32_t accepted) {
+    std::vector<FieldRef> fields = fieldsStoredBy(product, target);
+    for (const FieldRef& f : fields) {
+        setField(product, f, accepted);
+    }
+    return fields;
+}
+
+std::vector<FieldRef> copyMainValueToStep1(Product& product, ValueTarget target) {
+    const bool followsStep1 = target.value == ProductValue::CookTemp || target.value == ProductValue::CookTime ||
+                              target.value == ProductValue::CookFlex;
+    if (!followsStep1 || product.segmentEnabled != 0) {
+        return {};
+    }
+    FieldRef step1;
+    switch (target.value) {
+    case ProductValue::CookTemp:
+        step1 = {ProductField::SegmentTemp, 0};
+        break;
+    case ProductValue::CookFlex:
+        step1 = {ProductField::SegmentFlex, 0};
+        break;
+    default:
+        step1 = {ProductField::SegmentTime, 0};
+        break;
+    }
+    setField(product, step1, storedProductValue(product, target));
+    return {step1};
+}
+
+}  // namespace brisa

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "model/records.h"
+#include "model/value_rules.h"
+
+using namespace brisa;
+
+namespace {
+
+using R = ValueRefusal;
+
+Product productWith(std::uint16_t cookTime, std::uint16_t a1, std::uint16_t a2, std::uint16_t a3) {
+    Product p{};
+    p.cookTime = cookTime;
+    p.shakes[0].time = a1;
+    p.shakes[1].time = a2;
+    p.shakes[2].time = a3;
+    return p;
+}
+
+Product productWithSteps(std::uint16_t cookTime, std::initializer_list<std::uint16_t> steps) {
+    Product p{};
+    p.cookTime = cookTime;
+    p.segmentEnabled = 1;
+    int i = 0;
+    for (std::uint16_t s : steps) {
+        p.segments[i++].time = s;
+    }
+    return p;
+}
+
+struct NumberCase {
+    std::uint32_t value;
+    ValueRefusal expected;
+};
+
+}  // namespace
+
+TEST(ValueRules, TemperatureRangeFollowsTheLibraryUnit) {
+    const std::uint8_t fahrenheit = 1;
+    for (const NumberCase& c : {NumberCase{0, R::TemperatureOutOfRange}, {31, R::TemperatureOutOfRange},
+                                {32, R::None}, {375, R::None}, {376, R::TemperatureOutOfRange},
+                                {500, R::TemperatureOutOfRange}, {600, R::TemperatureOutOfRange}}) {
+        EXPECT_EQ(checkTemperature(fahrenheit, c.value), c.expected) << c.value << "°F";
+    }
+    const std::uint8_t celsius = 0;
+    for (const NumberCase& c : {NumberCase{0, R::None}, {190, R::None}, {191, R::TemperatureOutOfRange},
+                                {375, R::TemperatureOutOfRange}}) {
+        EXPECT_EQ(checkTemperature(celsius, c.value), c.expected) << c.value << "°C";
+    }
+    // Any unit other than 0 is Fahrenheit.
+    EXPECT_EQ(temperatureRange(0xFF).max, 375U);
+    EXPECT_EQ(checkTemperature(7, 32), R::None);
+    EXPECT_EQ(checkTemperature(7, 31), R::TemperatureOutOfRange);
+}
+
+TEST(ValueRules, SensitivityAndFilterCount) {
+    for (const NumberCase& c : {NumberCase{0, R::None}, {9, R::None}, {10, R::SensitivityOutOfRange},
+                                {100, R::SensitivityOutOfRange}, {255, R::SensitivityOutOfRange}}) {
+        EXPECT_EQ(checkSensitivity(c.value), c.expected) << c.value;
+    }
+    for (const NumberCase& c : {NumberCase{0, R::None}, {30, R::None}, {31, R::FilterCountOutOfRange},
+                                {100, R::FilterCountOutOfRange}}) {
+        EXPECT_EQ(checkFilterCount(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(ValueRules, CookTimeIsCheckedAgainstAllThreeAlarmsFirstThenTheHour) {
+    struct Case {
+        const char* what;
+        Product product;
+        std::uint32_t seconds;
+        ValueRefusal expected;
+    };
+    const Case cases[] = {
+        {"equal to the largest alarm", productWith(600, 30, 60, 90), 90, R::None},
+        {"one second below alarm 3", productWith(600, 30, 60, 90), 89, R::CookTimeBelowAlarm},
+        {"below alarm 1 only", productWith(600, 300, 0, 0), 299, R::CookTimeBelowAlarm},
+        {"below alarm 2 only", productWith(600, 0, 300, 0), 299, R::CookTimeBelowAlarm},
+        {"no alarms, 0", productWith(600, 0, 0, 0), 0, R::None},
+        {"01:00:00", productWith(600, 0, 0, 0), 3600, R::None},
+        {"01:00:01", productWith(600, 0, 0, 0), 3601, R::CookTimeOutOfRange},
+        // Both rules broken: the alarm rule is reported.
+        {"both broken", productWith(600, 0, 0, 4000), 3601, R::CookTimeBelowAlarm},
+        // 65636 s would be 100 s in 16 bits; it is judged on its full count.
+        {"beyond 18:12:15", productWith(600, 0, 0, 0), 65536 + 100, R::CookTimeOutOfRange},
+        {"23:59:59", productWith(600, 0, 0, 0), 86399, R::CookTimeOutOfRange},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkCookTime(c.product, c.seconds), c.expected) << c.what;
+    }
+}
+
+TEST(ValueRules, HoldTimeAndInstantOnUpTo99Minutes) {
+    for (const NumberCase& c : {NumberCase{0, R::None}, {5940, R::None}, {5941, R::HoldTimeOutOfRange},
+                                {65536, R::HoldTimeOutOfRange}, {86399, R::HoldTimeOutOfRange}}) {
+        EXPECT_EQ(checkHoldTime(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(ValueRules, ProductViewAlarmsIgnoreAlarm3) {
+    struct Case {
+        const char* what;
+        Product product;
+        int alarm;
+        std::uint32_t seconds;
+        ValueRefusal expected;
+    };
+    const Case cases[] = {
+        {"alarm 1 of 0", productWith(100, 20, 0, 0), 0, 0, R::None},
+        {"alarm 1 just below cook time", productWith(100, 0, 0, 0), 0, 99, R::None},
+        {"alarm 1 equal to cook time", productWith(100, 0, 0, 0), 0, 100, R::AlarmNotBelowCookTime},
+        {"alarm 1 equal to alarm 2", productWith(100, 0, 50, 0), 0, 50, R::Alarm1NotBelowCookTimeAndAlarm2},
+        {"alarm 1 below alarm 2", productWith(100, 0, 50, 0), 0, 49, R::None},
+        {"alarm 1 above cook time, alarm 2 set", productWith(100, 0, 50, 0), 0, 120,
+         R::Alarm1NotBelowCookTimeAndAlarm2},
+        {"alarm 1 above a set alarm 3", productWith(100, 0, 0, 10), 0, 50, R::None},
+        {"cook time 0: not even 0", productWith(0, 0, 0, 0), 0, 0, R::AlarmNotBelowCookTime},
+        {"alarm 2 of 0 whatever alarm 1 is", productWith(100, 80, 0, 0), 1, 0, R::None},
+        {"alarm 2 equal to alarm 1", productWith(100, 40, 0, 0), 1, 40, R::Alarm2NotBetweenAlarm1AndCookTime},
+        {"alarm 2 above alarm 1", productWith(100, 40, 0, 0), 1, 41, R::None},
+        {"alarm 2 equal to cook time", productWith(100, 40, 0, 0), 1, 100, R::Alarm2NotBetweenAlarm1AndCookTime},
+        {"alarm 2 above a set alarm 3", productWith(100, 0, 0, 10), 1, 50, R::None},
+        {"cook time 0, alarm 2 of 0", productWith(0, 0, 0, 0), 1, 0, R::Alarm2NotBetweenAlarm1AndCookTime},
+        {"alarm 2 beyond 18:12:15", productWith(100, 0, 0, 0), 1, 65536 + 50, R::Alarm2NotBetweenAlarm1AndCookTime},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkAlarm(c.product, c.alarm, c.seconds), c.expected) << c.what;
+    }
+}
+
+TEST(ValueRules, MultiSetPointAlarmsAreOrderedOneTwoThree) {
+    struct Case {
+        const char* what;
+        Product product;
+        int alarm;
+        std::uint32_t seconds;
+        ValueRefusal expected;
+    };
+    const Case cases[] = {
+        {"alarm 1, none set", productWith(100, 0, 0, 0), 0, 99, R::None},
+        {"alarm 1 at cook time, none set", productWith(100, 0, 0, 0), 0, 100, R::AlarmNotBelowCookTime},
+        {"alarm 1 equal to alarm 3", productWith(100, 0, 0, 60), 0, 60, R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
+        {"alarm 1 below alarm 3", productWith(100, 0, 0, 60), 0, 59, R::None},
+        {"alarm 1 equal to alarm 2", productWith(100, 0, 50, 0), 0, 50, R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
+        {"alarm 1 above cook time, alarm 2 set", productWith(100, 0, 50, 0), 0, 101,
+         R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
+        {"alarm 1 of 0", productWith(100, 10, 50, 60), 0, 0, R::None},
+        {"alarm 2 above alarm 1, no alarm 3", productWith(100, 10, 0, 0), 1, 11, R::None},
+        {"alarm 2 equal to alarm 1, no alarm 3", productWith(100, 10, 0, 0), 1, 10, R::AlarmNotBelowCookTime},
+        {"alarm 2 back to 0", productWith(100, 0, 30, 0), 1, 0, R::AlarmNotBelowCookTime},
+        {"alarm 2 equal to alarm 3", productWith(100, 10, 0, 60), 1, 60,
+         R::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime},
+        {"alarm 2 between 1 and 3", productWith(100, 10, 0, 60), 1, 59, R::None},
+        {"alarm 2 at cook time, alarm 3 set", productWith(100, 10, 0, 60), 1, 100,
+         R::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime},
+        {"alarm 3 above 1 and 2", productWith(100, 10, 20, 0), 2, 21, R::None},
+        {"alarm 3 equal to alarm 2", productWith(100, 10, 20, 0), 2, 20, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
+        {"alarm 3 back to 0", productWith(100, 0, 0, 30), 2, 0, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
+        {"alarm 3 at cook time", productWith(100, 0, 0, 0), 2, 100, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
+        {"alarm 3 above alarm 1 but below 2", productWith(100, 10, 50, 0), 2, 40,
+         R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkStepAlarm(c.product, c.alarm, c.seconds), c.expected) << c.what;
+    }
+}
+
+TEST(ValueRules, StepTimesAddUpToTheTotalBeforeTheHourIsChecked) {
+    struct Case {
+        const char* what;
+        Product product;
+        int step;
+        std::uint32_t seconds;
+        ValueRefusal expected;
+    };
+    const Case cases[] = {
+        {"step 6 fills the total", productWithSteps(720, {5, 175, 210, 120, 150}), 5, 60, R::None},
+        {"step 6 one second over", productWithSteps(720, {5, 175, 210, 120, 150}), 5, 61, R::StepTimesExceedTotal},
+        {"step 1 alone", productWithSteps(720, {}), 0, 720, R::None},
+        {"step 1 over the total", productWithSteps(720, {}), 0, 721, R::StepTimesExceedTotal},
+        // Only the steps before count: raising step 3 ignores a filled-in step 4.
+        {"later steps not counted", productWithSteps(720, {100, 100, 100, 400}), 2, 520, R::None},
+        // The steps before already exceed the total: even 0 is refused.
+        {"steps before exceed the total", productWithSteps(300, {200, 200}), 2, 0, R::StepTimesExceedTotal},
+        {"steps before equal the total", productWithSteps(300, {200, 100}), 2, 0, R::None},
+        {"01:00:01 with room left", productWithSteps(65535, {}), 0, 3601, R::CookTimeOutOfRange},
+        {"01:00:01 beyond the room too", productWithSteps(3600, {}), 0, 3601, R::StepTimesExceedTotal},
+        {"beyond 18:12:15", productWithSteps(65535, {}), 0, 65536 + 10, R::StepTimesExceedTotal},
+        {"last step", productWithSteps(3600, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}), 11, 2500,
+         R::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkStepTime(c.product, c.step, c.seconds), c.expected) << c.what;
+    }
+}
+
+TEST(ValueRules, OneEntryPointDispatchesToEachRule) {
+    Product p = productWith(100, 10, 0, 30);
+    EXPECT_EQ(checkProductValue(p, 0, {ProductValue::CookTemp}, 191), R::TemperatureOutOfRange);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepTemp, 4}, 376), R::TemperatureOutOfRange);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::CookFlex}, 10), R::SensitivityOutOfRange);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepFlex, 11}, 9), R::None);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::FilterCount}, 31), R::FilterCountOutOfRange);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::CookTime}, 29), R::CookTimeBelowAlarm);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::HoldTime}, 5941), R::HoldTimeOutOfRange);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::InstantOn}, 5941), R::HoldTimeOutOfRange);
+    // Alarm 1 of 30 equals alarm 3: fine on the product view, not on the
+    // multi set point view.
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::Alarm, 0}, 30), R::None);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepAlarm, 0}, 30), R::StepAlarm1NotBelowCookTimeAndLaterAlarms);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepTime, 0}, 101), R::StepTimesExceedTotal);
+}
+
+TEST(ValueRules, StoringWritesEveryMirroredField) {
+    Product p{};
+    p.cookTemp = 340;
+    p.segments[0].temp = 340;
+    p.segments[1].temp = 300;
+
+    EXPECT_EQ(storeProductValue(p, {ProductValue::CookTemp}, 330),
+              (std::vector<FieldRef>{{ProductField::CookTemp, 0}, {ProductField::SegmentTemp, 0}}));
+    EXPECT_EQ(p.cookTemp, 330);
+    EXPECT_EQ(p.segments[0].temp, 330);
+    EXPECT_EQ(p.segments[1].temp, 300);
+
+    EXPECT_EQ(storeProductValue(p, {ProductValue::StepTemp, 0}, 320).size(), 2U);
+    EXPECT_EQ(p.cookTemp, 320);
+    storeProductValue(p, {ProductValue::StepTemp, 1}, 310);
+    EXPECT_EQ(p.cookTemp, 320);
+    EXPECT_EQ(p.segments[1].temp, 310);
+
+    storeProductValue(p, {ProductValue::StepFlex, 0}, 7);
+    EXPECT_EQ(p.cookFlex, 7);
+    storeProductValue(p, {ProductValue::CookFlex}, 4);
+    EXPECT_EQ(p.segments[0].flex, 4);
+
+    EXPECT_EQ(storeProductValue(p, {ProductValue::Alarm, 1}, 45), (std::vector<FieldRef>{{ProductField::AlarmTime, 1}}));
+    EXPECT_EQ(p.shakes[1].time, 45);
+    storeProductValue(p, {ProductValue::StepAlarm, 2}, 50);
+    EXPECT_EQ(p.shakes[2].time, 50);
+    storeProductValue(p, {ProductValue::HoldTime}, 5940);
+    storeProductValue(p, {ProductValue::InstantOn}, 75);
+    storeProductValue(p, {ProductValue::FilterCount}, 30);
+    EXPECT_EQ(p.holdTime, 5940);
+    EXPECT_EQ(p.instantOn, 75);
+    EXPECT_EQ(p.filterCount, 30);
+}
+
+TEST(ValueRules, CookTimeReachesStep1OnlyWhileMultiSetPointIsOff) {
+    Product p{};
+    p.segments[0].time = 100;
+    p.segmentEnabled = 0;
+    storeProductValue(p, {ProductValue::CookTime}, 200);
+    EXPECT_EQ(p.cookTime, 200);
+    EXPECT_EQ(p.segments[0].time, 200);
+
+    // On: the cook time is the total of the steps; step 1 keeps its time.
+    p.segmentEnabled = 1;
+    EXPECT_EQ(storeProductValue(p, {ProductValue::CookTime}, 600), (std::vector<FieldRef>{{ProductField::CookTime, 0}}));
+    EXPECT_EQ(p.cookTime, 600);
+    EXPECT_EQ(p.segments[0].time, 200);
+
+    // A step 1 time never changes the cook time, on or off.
+    storeProductValue(p, {ProductValue::StepTime, 0}, 150);
+    p.segmentEnabled = 0;
+    storeProductValue(p, {ProductValue::StepTime, 0}, 120);
+    EXPECT_EQ(p.cookTime, 600);
+    EXPECT_EQ(p.segments[0].time, 120);
+}
+
+TEST(ValueRules, OpeningAMainValueCopiesItIntoStep1WhileMultiSetPointIsOff) {
+    Product p{};
+    p.cookTemp = 600;  // beyond every range: copied all the same
+    p.cookTime = 180;
+    p.cookFlex = 3;
+    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookTemp}), (std::vector<FieldRef>{{ProductField::SegmentTemp, 0}}));
+    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookTime}), (std::vector<FieldRef>{{ProductField::SegmentTime, 0}}));
+    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookFlex}), (std::vector<FieldRef>{{ProductField::SegmentFlex, 0}}));
+    EXPECT_EQ(p.segments[0].temp, 600);
+    EXPECT_EQ(p.segments[0].time, 180);
+    EXPECT_EQ(p.segments[0].flex, 3);
+
+    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::HoldTime}).empty());
+    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::StepTemp, 0}).empty());
+
+    p.segmentEnabled = 1;
+    p.cookTime = 900;
+    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::CookTime}).empty());
+    EXPECT_EQ(p.segments[0].time, 180);
+}
+
+TEST(ValueRules, StoredValueOfEachTarget) {
+    Product p{};
+    p.cookTemp = 350;
+    p.segments[3].time = 77;
+    p.shakes[2].time = 12;
+    p.instantOn = 5;
+    EXPECT_EQ(storedProductValue(p, {ProductValue::CookTemp}), 350U);
+    EXPECT_EQ(storedProductValue(p, {ProductValue::StepTime, 3}), 77U);
+    EXPECT_EQ(storedProductValue(p, {ProductValue::StepAlarm, 2}), 12U);
+    EXPECT_EQ(storedProductValue(p, {ProductValue::InstantOn}), 5U);
+}
