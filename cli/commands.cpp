@@ -6,6 +6,7 @@
 #include <fstream>
 #include <span>
 
+#include "cli/images_command.h"
 #include "cli/json_text.h"
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
@@ -39,6 +40,7 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"check", {"--json"}, {}},
         {"dump", {}, {}},
         {"diff", {"--json"}, {}},
+        {"images", {}, {}},
     };
     return specs;
 }
@@ -207,6 +209,10 @@ std::string usageText() {
            "  diff [--json] A B       print each field whose value differs between the\n"
            "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"
            "                          one JSON object per line: path, old, new\n"
+           "  images add MENU PICTURE...\n"
+           "                          import each PICTURE (BMP, JPEG, GIF, PNG) as the editor\n"
+           "                          does and append it to the images of MENU; all or none\n"
+           "  images export MENU DIR  write each image of MENU as DIR/00.png, DIR/01.png, ...\n"
            "\n"
            "Options:\n"
            "  -h, --help              show this text\n"
@@ -252,6 +258,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (command == "dump") {
         return runDump(given.files, out, err);
+    }
+    if (command == "images") {
+        return runImages(given.files, out, err);
     }
     if (command == "diff") {
         if (given.files.size() != 2) {

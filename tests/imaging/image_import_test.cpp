@@ -181,7 +181,7 @@ TEST_F(ImportTest, FilesThatAreNotWholePicturesFailWithTheDecodersText) {
         return file;
     };
     const auto cut = [&](const std::string& file, double keep) {
-        EXPECT_TRUE(test::truncateFile(file, static_cast<qsizetype>(static_cast<double>(test::readBytes(file).size()) * keep)));
+        EXPECT_TRUE(test::truncateFile(file, static_cast<qsizetype>(static_cast<double>(test::fileBytes(file).size()) * keep)));
         return file;
     };
     const std::string unsupported = "Unsupported image format";
@@ -192,8 +192,8 @@ TEST_F(ImportTest, FilesThatAreNotWholePicturesFailWithTheDecodersText) {
         std::string error;
     };
     const Case cases[] = {
-        {"empty file", (test::writeBytes(path("empty.png"), {}), path("empty.png")), unsupported},
-        {"text file", (test::writeBytes(path("notes.jpg"), "not a picture\n"), path("notes.jpg")), unsupported},
+        {"empty file", (test::writeFileBytes(path("empty.png"), {}), path("empty.png")), unsupported},
+        {"text file", (test::writeFileBytes(path("notes.jpg"), "not a picture\n"), path("notes.jpg")), unsupported},
         {"missing file", path("missing.png"), "File not found"},
         {"format not taken (PPM)", written("picture.ppm", "ppm"), unsupported},
         {"truncated PNG", cut(written("cut.png", "png"), 0.6), unreadable},
@@ -220,7 +220,7 @@ TEST_F(ImportTest, AJpegWithDataAfterItsEndIsWhole) {
     // Phones append data (a video, a depth map) after the end of the picture.
     const std::string file = path("appended.jpg");
     ASSERT_TRUE(writePicture(uniformPicture(100, 80, QColor(250, 250, 250)), file, "jpg"));
-    ASSERT_TRUE(test::writeBytes(file, test::readBytes(file) + QByteArray(5000, '\xFF') + QByteArray("\xFF\xDA\x00", 3)));
+    ASSERT_TRUE(test::writeFileBytes(file, test::fileBytes(file) + QByteArray(5000, '\xFF') + QByteArray("\xFF\xDA\x00", 3)));
     importOk(file);
 }
 

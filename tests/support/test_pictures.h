@@ -26,19 +26,19 @@ inline bool writePicture(const QImage& picture, const std::string& path, const c
     return picture.save(QString::fromStdString(path), format, quality);
 }
 
-inline bool writeBytes(const std::string& path, const QByteArray& bytes) {
+inline bool writeFileBytes(const std::string& path, const QByteArray& bytes) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray readBytes(const std::string& path) {
+inline QByteArray fileBytes(const std::string& path) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The first `keep` bytes of a file written with writePicture.
 inline bool truncateFile(const std::string& path, qsizetype keep) {
-    return writeBytes(path, readBytes(path).left(keep));
+    return writeFileBytes(path, fileBytes(path).left(keep));
 }
 
 // An opaque picture of at most 256 colours as a GIF89a file.
@@ -119,7 +119,7 @@ inline bool writeGif(const QImage& picture, const std::string& path) {
     }
     gif.append('\0');  // end of the image data
     gif.append(';');   // trailer
-    return writeBytes(path, gif);
+    return writeFileBytes(path, gif);
 }
 
 }  // namespace brisa::test

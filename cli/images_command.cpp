@@ -1,0 +1,123 @@
+#include "cli/images_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/commands.h"
+#include "imaging/image_import.h"
+#include "menufile/menu_writer.h"
+#include "model/product_image.h"
+
+namespace brisa::cli {
+
+namespace {
+
+// The editor's text when no more pictures fit.
+constexpr const char* kImagesListIsFull = "Images list is full";
+
+int failed(std::ostream& err, const std::string& text) {
+    err << kProgramName << ": " << text << '\n';
+    return kExitFailed;
+}
+
+int usage(std::ostream& err, const std::string& problem) {
+    err << kProgramName << ": " << problem << '\n' << "Try 'brisa-cbr --help' for more information.\n";
+    return kExitUsage;
+}
+
+bool isPipeOrSocket(const std::string& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    return type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket;
+}
+
+// All or nothing: a script cannot see half a result, so the menu file is
+// rewritten only when every picture was imported and all of them fit.
+int addImages(const std::string& menuFile, const std::vector<std::string>& pictures, std::ostream& out,
+              std::ostream& err) {
+    Menu menu = startupMenu();
+    const ReadResult read = openMenu(menuFile, menu);
+    if (!read.ok) {
+        err << checkLine(menuFile, read) << '\n';
+        return kExitFailed;
+    }
+    const int room = ImageList::kCapacity - menu.images.count();
+    if (static_cast<int>(pictures.size()) > room) {
+        return failed(err, std::string(kImagesListIsFull) + ": " + menuFile + " holds " +
+                               std::to_string(menu.images.count()) + " of " + std::to_string(ImageList::kCapacity) +
+                               " images, room for " + std::to_string(room) + ", " +
+                               std::to_string(pictures.size()) + " given; nothing added");
+    }
+    const int first = menu.images.count();
+    for (const std::string& picture : pictures) {
+        if (isPipeOrSocket(picture)) {
+            return failed(err, picture + ": " + kNotARegularFile + "; nothing added");
+        }
+        const imaging::ImportResult imported = imaging::importImageFile(picture);
+        if (!imported.image) {
+            return failed(err, picture + ": " + imported.error + "; nothing added");
+        }
+        menu.images.append(*imported.image);
+    }
+    const FileResult written = writeMenuFile(menuFile, *menu.library, *menu.groups, menu.images);
+    if (!written.ok) {
+        return failed(err, written.message.empty() ? written.detail : written.message);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        out << pictures[i] << ": image " << first + static_cast<int>(i) << '\n';
+    }
+    out.flush();
+    return kExitOk;
+}
+
+int exportImages(const std::string& menuFile, const std::string& folder, std::ostream& err) {
+    Menu menu = startupMenu();
+    const ReadResult read = openMenu(menuFile, menu);
+    if (!read.ok) {
+        err << checkLine(menuFile, read) << '\n';
+        return kExitFailed;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        return failed(err, folder + ": " + ec.message());
+    }
+    for (int k = 0; k < menu.images.count(); ++k) {
+        const std::string file = (std::filesystem::path(folder) / exportedImageName(k)).string();
+        std::string error;
+        if (!imaging::exportImagePng(menu.images.at(k), file, &error)) {
+            return failed(err, file + ": " + error);
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+std::string exportedImageName(int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.png", k);
+    return name;
+}
+
+int runImages(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        return usage(err, "images needs 'add' or 'export'");
+    }
+    if (args[0] == "add") {
+        if (args.size() < 3) {
+            return usage(err, "images add takes a MENU and at least one PICTURE");
+        }
+        return addImages(args[1], std::vector<std::string>(args.begin() + 2, args.end()), out, err);
+    }
+    if (args[0] == "export") {
+        if (args.size() != 3) {
+            return usage(err, "images export takes a MENU and a DIR");
+        }
+        return exportImages(args[1], args[2], err);
+    }
+    return usage(err, "unknown images command '" + args[0] + "'");
+}
+
+}  // namespace brisa::cli
