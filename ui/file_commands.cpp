@@ -179,7 +179,10 @@ bool frmMain::openMenuFile() {
     if (fileName.isEmpty()) {
         return false;
     }
+    return openChosenMenuFile(fileName);
+}
 
+bool frmMain::openChosenMenuFile(const QString& fileName) {
     const bool opened = readMenuFile(fileName);
     if (opened) {
         menuFileName = fileName;

@@ -288,6 +288,8 @@ public:
     // File commands and the default menu (ui/file_commands.cpp)
     void newMenuFile();
     bool openMenuFile();
+    // Open's work once a file is chosen: by the dialog, or on the command line.
+    bool openChosenMenuFile(const QString& fileName);
     bool saveMenuFile();
     bool saveAsNewMenuFile();
     bool writeMenuFile(const QString& fileName);

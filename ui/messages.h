@@ -14,6 +14,17 @@ inline constexpr const char* kTitleSeparator = " - ";
 // The version item and the About box show this prefix before kVersionText.
 inline constexpr const char* kVersionPrefix = "Version ";
 
+// ------------------------------------------------------------- command line
+inline constexpr const char* kUsageLine = "Usage: brisa-plattor [--help] [--version] [FILE]";
+inline constexpr const char* kHelpText =
+    "Brisa Plattor, the editor of fryer menu files (.cbr).\n"
+    "Opens FILE after start-up when one is given.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+inline constexpr const char* kOneFileOnly = "only one file can be opened";
+inline constexpr const char* kEmptyFileName = "the file name is empty";
+
 // ------------------------------------------------------------ file commands
 inline constexpr const char* kSavePrompt = "Save menu file?";
 inline constexpr const char* kSaveCaption = "Save...";

@@ -1,0 +1,211 @@
+// `brisa-plattor [FILE]`: the real program refuses wrong calls before it builds
+// a window; --help and --version print and end; a FILE given at start-up is
+// opened as File, Open opens a chosen file, failures included.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include "ui/command_line.h"
+#include "window_fixture.h"
+
+using brisa::CommandLine;
+using brisa::frmMain;
+using brisa::testing::Window;
+
+namespace {
+
+const QString kProgram = QStringLiteral(BRISA_PLATTOR_PATH);
+const QString kUsage = QStringLiteral("Usage: brisa-plattor [--help] [--version] [FILE]\n");
+
+CommandLine parse(const QStringList& arguments) {
+    return brisa::parseCommandLine(QStringList{QStringLiteral("brisa-plattor")} + arguments);
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void realProgram_data();
+    void realProgram();
+    void fileArgument_data();
+    void fileArgument();
+    void fileGivenAtStartUpIsOpened();
+    void fileGivenAtStartUpThatFails_data();
+    void fileGivenAtStartUpThatFails();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const char* name) const { return dir_->filePath(QLatin1String(name)); }
+    // Saves the default menu with product 5's cook time changed to 321 s.
+    void saveChangedMenu(const QString& fileName);
+};
+
+void CommandLineTest::initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void CommandLineTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void CommandLineTest::saveChangedMenu(const QString& fileName) {
+    Window w;
+    Window::product(4).cookTime = 321;
+    w.dialogs->files.enqueue(fileName);
+    QVERIFY(w.window.saveAsNewMenuFile());
+}
+
+// The installed program as a user or a file manager starts it. A call that is
+// refused must end by itself: had it built the window, it would wait in the
+// event loop and never finish.
+void CommandLineTest::realProgram_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");  // all of standard output
+    QTest::addColumn<QString>("err");  // all of standard error
+
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                    << "brisa-plattor: Unknown option 'frobnicate'.\n" + kUsage;
+    QTest::newRow("short option") << QStringList{"-x", "menu.cbr"} << 2 << ""
+                                  << "brisa-plattor: Unknown option 'x'.\n" + kUsage;
+    QTest::newRow("two files") << QStringList{"a.cbr", "b.cbr"} << 2 << ""
+                               << "brisa-plattor: only one file can be opened\n" + kUsage;
+    QTest::newRow("empty file name") << QStringList{""} << 2 << ""
+                                     << "brisa-plattor: the file name is empty\n" + kUsage;
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Brisa Plattor 16.00.003\n" << "";
+    QTest::newRow("help before a file") << QStringList{"--help", "menu.cbr"} << 0 << "help" << "";
+}
+
+void CommandLineTest::realProgram() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Without one Qt warns on standard error, which is compared whole.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    program.setProcessEnvironment(environment);
+    program.start(kProgram, arguments);
+    QVERIFY(program.waitForStarted());
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end by itself");
+    }
+    const QString standardOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    if (out == "help") {
+        QVERIFY2(standardOut.startsWith(kUsage), qPrintable(standardOut));
+        QVERIFY(standardOut.contains(QStringLiteral("--version")));
+    } else {
+        QCOMPARE(standardOut, out);
+    }
+}
+
+void CommandLineTest::fileArgument_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fileName");  // relative to the working folder
+
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("relative") << QStringList{"menus/fryer 1.cbr"} << "menus/fryer 1.cbr";
+    QTest::newRow("after --") << QStringList{"--", "-odd.cbr"} << "-odd.cbr";
+}
+
+void CommandLineTest::fileArgument() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileName);
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    const CommandLine commandLine = parse(arguments);
+    QVERIFY(QDir::setCurrent(before));
+
+    QCOMPARE(commandLine.action, CommandLine::Action::Run);
+    // The window keeps a full path, whatever the working folder is later.
+    QCOMPARE(commandLine.fileName, fileName.isEmpty() ? QString() : QDir(dir_->path()).filePath(fileName));
+}
+
+void CommandLineTest::fileGivenAtStartUpIsOpened() {
+    saveChangedMenu(path("fryer1.cbr"));
+
+    Window w;
+    frmMain& f = w.window;
+    QCOMPARE(Window::product(4).cookTime, 420);
+    brisa::startEditor(f, parse({path("fryer1.cbr")}));
+
+    QCOMPARE(Window::product(4).cookTime, 321);
+    QCOMPARE(f.menuFileName, path("fryer1.cbr"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
+    QVERIFY(f.isVisible());
+    QVERIFY(f.isProductViewShown());
+    QCOMPARE(f.currentProduct, 0);
+    // No save prompt and no file dialog: the user already chose the file.
+    QCOMPARE(w.dialogs->messageTexts(), QStringList{});
+    QVERIFY(w.dialogs->unexpected.isEmpty());
+
+    // Save writes back to it without asking for a name.
+    Window::product(4).cookTime = 300;
+    f.msiSave->trigger();
+    QVERIFY(w.dialogs->unexpected.isEmpty());
+    Window again;
+    brisa::startEditor(again.window, parse({path("fryer1.cbr")}));
+    QCOMPARE(Window::product(4).cookTime, 300);
+}
+
+void CommandLineTest::fileGivenAtStartUpThatFails_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // how the reader's message begins
+
+    QTest::newRow("damaged header") << "damaged" << "File read failed. Header CRC error!";
+    QTest::newRow("missing") << "missing" << "Could not open";
+}
+
+void CommandLineTest::fileGivenAtStartUpThatFails() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    const QString bad = path("bad.cbr");
+    if (kind == "damaged") {
+        saveChangedMenu(bad);
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(2));
+        QVERIFY(file.putChar('\x07'));
+    }
+
+    Window w;
+    frmMain& f = w.window;
+    brisa::startEditor(f, parse({bad}));
+
+    const QStringList texts = w.dialogs->messageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(message), qPrintable(texts.first()));
+    QCOMPARE(w.dialogs->messages.first().caption, QString());
+    // The default menu, as after a failed File, Open: no lanes assigned.
+    QCOMPARE(Window::product(4).cookTime, 420);
+    const auto& lanes = Window::library().lanes.laneProduct;
+    QVERIFY(std::all_of(&lanes[0][0], &lanes[0][0] + sizeof lanes, [](std::uint8_t lane) { return lane == 0; }));
+    QVERIFY(f.menuFileName.isEmpty());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - "));
+    QVERIFY(f.isProductViewShown());
+    QVERIFY(w.dialogs->unexpected.isEmpty());
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"

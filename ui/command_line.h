@@ -1,0 +1,38 @@
+// The editor's command line: `brisa-plattor [FILE]`, plus --help and
+// --version. It is read after QApplication has taken its own options
+// (-platform, -style, ...) and before the window is built, so a wrong call
+// ends without a window ever appearing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brisa {
+
+struct CommandLine {
+    enum class Action {
+        Run,      // build the window; open `fileName` when it is not empty
+        Exit,     // print `output` to standard output and end with `exitCode` 0
+        Refuse,   // print `output` (a usage line) to standard error, end with 2
+    };
+    Action action = Action::Run;
+    QString fileName;  // absolute path of FILE, or "" without one
+    QString output;
+    int exitCode = 0;
+};
+
+// Exit status of a refused command line, as most command-line programs use it.
+inline constexpr int kUsageExitCode = 2;
+
+// `arguments` as QCoreApplication::arguments() gives them: the program
+// first, then what the user typed.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+class frmMain;
+
+// Shows the started window and, when the command line names a file, opens it
+// as File, Open does once its dialog is confirmed: a file that cannot be read
+// leaves the default menu, its message shown over the window.
+void startEditor(frmMain& window, const CommandLine& commandLine);
+
+}  // namespace brisa
