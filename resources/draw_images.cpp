@@ -1,6 +1,7 @@
 // Draws the editor's 16 default product pictures (1.png .. 16.png, 70 x 70,
-// opaque) and its application icon (app_icon.png, 256 x 256, plus a 32 x 32
-// copy) into the folder given as the only argument.
+// opaque) and its application icon (app_icon.png, 256 x 256, and
+// app_icon_N.png at the smaller sizes desktops show) into the folder given as
+// the only argument.
 //
 // The pictures are ours, drawn from code so that anyone can regenerate or
 // restyle them; the output is fully determined by this file (no clock, no
@@ -30,7 +31,10 @@ namespace {
 constexpr int kSide = 70;         // the controller's picture size
 constexpr int kSupersample = 4;   // painted this many times larger, then averaged
 constexpr int kIconSide = 256;
-constexpr int kSmallIconSide = 32;
+// The usual sizes of an application icon theme, besides kIconSide. Each is
+// painted at its own size rather than scaled down from the largest, so the
+// small ones keep their outlines.
+constexpr int kSmallIconSides[] = {16, 22, 24, 32, 48, 64, 128};
 constexpr qreal kPi = 3.14159265358979323846;
 
 // One outline colour and weight for all pictures keeps the set looking like a
@@ -718,10 +722,13 @@ int main(int argc, char** argv) {
     }
 
     // The icon keeps transparent corners around its rounded square.
-    const QImage icon = render(drawAppIcon, kIconSide, Qt::transparent, QImage::Format_ARGB32_Premultiplied)
-                            .convertToFormat(QImage::Format_ARGB32);
-    ok = save(icon, folder, "app_icon.png") && ok;
-    ok = save(icon.scaled(kSmallIconSide, kSmallIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-              folder, "app_icon_32.png") && ok;
+    const auto icon = [](int side) {
+        return render(drawAppIcon, side, Qt::transparent, QImage::Format_ARGB32_Premultiplied)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    ok = save(icon(kIconSide), folder, "app_icon.png") && ok;
+    for (int side : kSmallIconSides) {
+        ok = save(icon(side), folder, "app_icon_" + QString::number(side) + ".png") && ok;
+    }
     return ok ? 0 : 1;
 }
