@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menufile/file_result.h"
+#include "menufile/safe_file.h"
 #include "model/product_image.h"
 #include "model/records.h"
 
@@ -28,14 +29,11 @@ static_assert(menuFileSize(40) == 423198);
 // `images` must hold 1..40 images.
 std::vector<std::uint8_t> buildMenuFile(ProductLibrary& library, ProductGroups_Tag& groups, const ImageList& images);
 
-// Writes the menu to `path` without ever leaving a damaged file behind: the
-// bytes go to a temporary file in the same folder, which replaces `path` only
-// once everything was written and flushed. On failure the existing file is
-// unchanged and `message` holds the system's reason.
+// Saves the menu to `path` with replaceFileContents (safe_file.h): through a
+// symbolic link to its target, never over anything but a regular file, and
+// without ever leaving a damaged file or a temporary one behind. On failure
+// `message` names the file and the reason.
 FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
                          const ImageList& images);
-
-// Replaces `path` with `bytes` as above.
-FileResult replaceFileContents(const std::filesystem::path& path, const std::uint8_t* bytes, std::size_t count);
 
 }  // namespace brisa

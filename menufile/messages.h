@@ -24,4 +24,20 @@ inline std::string imageCrc(int image) {
     return "File read failed. Image# " + std::to_string(image) + " CRC error!";
 }
 
+// ---- saving -------------------------------------------------------------
+
+// `what` is the step that failed ("open", "create", "write"), `file` the name
+// as the user gave it, `reason` the system's text or one of the reasons below.
+inline std::string couldNot(const char* what, const std::string& file, const std::string& reason) {
+    return "Could not " + std::string(what) + " \"" + file + "\": " + reason;
+}
+inline constexpr const char* kNoFileName = "Could not save the menu: no file name was given.";
+inline constexpr const char* kNameEndsInSeparator = "the name ends in a folder separator, so it names no file";
+// The kinds of things a menu cannot be saved over.
+inline constexpr const char* kIsFolder = "it is a folder, not a file";
+inline constexpr const char* kIsDevice = "it is a device, not a file";
+inline constexpr const char* kIsPipe = "it is a named pipe, not a file";
+inline constexpr const char* kIsSocket = "it is a socket, not a file";
+inline constexpr const char* kIsOther = "it is not a regular file";
+
 }  // namespace brisa::messages

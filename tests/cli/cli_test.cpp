@@ -50,6 +50,32 @@ TEST_F(CliTest, NewReportsAFolderItCannotWriteInto) {
     EXPECT_FALSE(std::filesystem::exists(path("missing")));
 }
 
+// `new` writes through a link, refuses what is not a file and says what is
+// wrong with an empty name, with exit status 1 for each refusal.
+TEST_F(CliTest, NewWritesThroughALinkAndRefusesWhatIsNotAFile) {
+    std::error_code ec;
+    std::filesystem::create_symlink("menu.cbr", path("link.cbr"), ec);
+    ASSERT_FALSE(ec) << ec.message();
+    writeBytes(path("menu.cbr"), Bytes(10, 0x11));
+    const Outcome linked = runTool({"new", path("link.cbr")});
+    EXPECT_EQ(linked.status, cli::kExitOk) << linked.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.cbr")));
+    EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+
+#ifdef __unix__
+    ASSERT_EQ(::mkfifo(path("pipe.cbr").c_str(), 0666), 0);
+    const Outcome piped = runTool({"new", path("pipe.cbr")});
+    EXPECT_EQ(piped.status, cli::kExitFailed);
+    EXPECT_EQ(piped.err, std::string(cli::kProgramName) + ": " +
+                             messages::couldNot("write", path("pipe.cbr"), messages::kIsPipe) + "\n");
+    EXPECT_EQ(std::filesystem::status(path("pipe.cbr")).type(), std::filesystem::file_type::fifo);
+#endif
+
+    const Outcome unnamed = runTool({"new", ""});
+    EXPECT_EQ(unnamed.status, cli::kExitFailed);
+    EXPECT_EQ(unnamed.err, std::string(cli::kProgramName) + ": " + messages::kNoFileName + "\n");
+}
+
 // The system's reason, as the reader gives it.
 std::string openFailure(const std::string& file) {
     brisa::Menu menu = cli::startupMenu();

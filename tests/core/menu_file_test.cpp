@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/support/menu_bytes.h"
+#include "tests/support/temp_folder.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
@@ -49,39 +49,7 @@ Bytes write(Menu& menu) { return buildMenuFile(*menu.library, *menu.groups, menu
 
 using test::earlierLayoutOf;
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("brisa-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& path() const { return path_; }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-Bytes readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using test::TempDir;
 
 }  // namespace
 
@@ -354,52 +322,3 @@ TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     EXPECT_FALSE(folder.ok);
     EXPECT_FALSE(folder.message.empty());
 }
-
-// ---- saving never destroys the previous file ------------------------------
-
-TEST(SafeSave, ReplacesTheFileAndLeavesNoTemporary) {
-    TempDir dir;
-    writeFile(dir / "menu.cbr", Bytes(10, 0x11));
-    Menu menu = test::defaultMenu();
-    const FileResult result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
-    ASSERT_TRUE(result.ok) << result.detail;
-    EXPECT_EQ(readFile(dir / "menu.cbr"), write(menu));
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
-}
-
-TEST(SafeSave, UnwritablePlacesAreReportedWithTheSystemsReason) {
-    TempDir dir;
-    Menu menu = test::defaultMenu(0);
-    const FileResult noFolder = writeMenuFile(dir / "absent" / "menu.cbr", *menu.library, *menu.groups, menu.images);
-    EXPECT_FALSE(noFolder.ok);
-    EXPECT_NE(noFolder.message.find("menu.cbr"), std::string::npos) << noFolder.message;
-
-    std::filesystem::create_directory(dir / "folder.cbr");
-    const FileResult isFolder = writeMenuFile(dir / "folder.cbr", *menu.library, *menu.groups, menu.images);
-    EXPECT_FALSE(isFolder.ok);
-    EXPECT_FALSE(isFolder.message.empty());
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.cbr"));
-}
-
-#ifdef __linux__
-TEST(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
-    TempDir dir;
-    Menu old = test::defaultMenu(0);
-    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *old.library, *old.groups, old.images).ok);
-    const Bytes before = readFile(dir / "menu.cbr");
-
-    Menu menu = test::defaultMenu();
-    FileResult result;
-    {
-        // The 197384-byte save runs out of room half way, as on a full disk.
-        test::FileSizeLimit limit(100000);
-        ASSERT_TRUE(limit.active());
-        result = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
-    }
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("menu.cbr"), std::string::npos) << result.message;
-    EXPECT_EQ(readFile(dir / "menu.cbr"), before);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
-}
-#endif
