@@ -10,6 +10,7 @@
 #include "cli/json_text.h"
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
+#include "cli/picture_files.h"
 #include "menufile/menu_writer.h"
 #include "model/utility.h"
 #include "resources/default_images.h"
@@ -38,7 +39,8 @@ const std::vector<CommandSpec>& commandSpecs() {
     static const std::vector<CommandSpec> specs = {
         {"new", {}, {}},
         {"check", {"--json"}, {}},
-        {"dump", {}, {}},
+        {"dump", {}, {"--images"}},
+        {"build", {}, {"-o"}},
         {"diff", {"--json"}, {}},
         {"images", {}, {}},
     };
@@ -118,7 +120,8 @@ int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out
     return status;
 }
 
-int runDump(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+int runDump(const std::vector<std::string>& files, const std::string& picturesFolder, std::ostream& out,
+            std::ostream& err) {
     if (files.size() != 1) {
         return usageError(err, "dump takes exactly one FILE");
     }
@@ -128,7 +131,22 @@ int runDump(const std::vector<std::string>& files, std::ostream& out, std::ostre
         err << checkLine(file, loaded.result) << '\n';
         return kExitFailed;
     }
-    out << dumpJson(loaded.menu, loaded.result, loaded.iconCrcs) << '\n';
+    std::vector<ImageEntry> images;
+    for (const std::uint16_t crc : loaded.iconCrcs) {
+        images.push_back(ImageEntry{crc, {}});
+    }
+    if (!picturesFolder.empty()) {
+        std::vector<std::string> pictureFiles;
+        std::string error;
+        if (!exportPictures(loaded.menu.images, picturesFolder, pictureFiles, error)) {
+            err << kProgramName << ": " << error << '\n';
+            return kExitFailed;
+        }
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            images[k].file = pictureFiles[k];
+        }
+    }
+    out << formatJson(menuJson(loaded.menu, loaded.result.layout, loaded.result.hasLaneRecord, images)) << '\n';
     out.flush();
     return kExitOk;
 }
@@ -205,7 +223,12 @@ std::string usageText() {
            "  check [--json] FILE...  read each FILE as the editor's Open does and print\n"
            "                          \"FILE: ok\" or \"FILE: failed: REASON\"; with --json,\n"
            "                          one JSON object per line: file, ok, message, detail\n"
-           "  dump FILE               print the menu read from FILE as one JSON document\n"
+           "  dump FILE [--images DIR]\n"
+           "                          print the menu read from FILE as one JSON document;\n"
+           "                          with --images, also write each picture as DIR/NN.png\n"
+           "                          and name the files in the document\n"
+           "  build MENU.json -o FILE write the menu that MENU.json describes (the schema\n"
+           "                          of dump, pictures from the PNG files it names) to FILE\n"
            "  diff [--json] A B       print each field whose value differs between the\n"
            "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"
            "                          one JSON object per line: path, old, new\n"
@@ -257,7 +280,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return runNew(given.files, out, err);
     }
     if (command == "dump") {
-        return runDump(given.files, out, err);
+        const auto pictures = given.values.find("--images");
+        return runDump(given.files, pictures == given.values.end() ? std::string() : pictures->second, out, err);
+    }
+    if (command == "build") {
+        const auto output = given.values.find("-o");
+        if (given.files.size() != 1 || output == given.values.end()) {
+            return usageError(err, "build takes one MENU.json and -o FILE");
+        }
+        return runBuild(given.files[0], output->second, out, err);
     }
     if (command == "images") {
         return runImages(given.files, out, err);

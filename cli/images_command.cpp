@@ -1,6 +1,5 @@
 #include "cli/images_command.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -78,28 +77,15 @@ int exportImages(const std::string& menuFile, const std::string& folder, std::os
         err << checkLine(menuFile, read) << '\n';
         return kExitFailed;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return failed(err, folder + ": " + ec.message());
-    }
-    for (int k = 0; k < menu.images.count(); ++k) {
-        const std::string file = (std::filesystem::path(folder) / exportedImageName(k)).string();
-        std::string error;
-        if (!imaging::exportImagePng(menu.images.at(k), file, &error)) {
-            return failed(err, file + ": " + error);
-        }
+    std::vector<std::string> files;
+    std::string error;
+    if (!exportPictures(menu.images, folder, files, error)) {
+        return failed(err, error);
     }
     return kExitOk;
 }
 
 }  // namespace
-
-std::string exportedImageName(int k) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.png", k);
-    return name;
-}
 
 int runImages(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {

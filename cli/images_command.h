@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_files.h"
+
 namespace brisa::cli {
 
 // `args` are the arguments after "images": "add MENU PICTURE..." or
 // "export MENU DIR".
 int runImages(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The name of picture k in an export folder: "00.png", "01.png", ...
-std::string exportedImageName(int k);
 
 }  // namespace brisa::cli

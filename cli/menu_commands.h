@@ -1,6 +1,7 @@
 // The commands that work on menus as text: build, diff and lint.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ std::vector<Difference> menuDifferences(const LoadedMenu& a, const LoadedMenu& b
 
 // "products[3].cookTemp: 340 -> 350", "images[5]: crc 1234 -> 5678".
 std::string differenceLine(const Difference& difference);
+
+// The menu a JSON document in the dump's schema describes, its pictures
+// imported from the PNG files it names (relative to the document's folder).
+// On a fault, nothing and `error` naming the JSON path: "products[3].cookTemp:
+// 70000 is outside 0..65535", or the parser's line and column.
+std::optional<Menu> menuFromDocument(const std::string& jsonFile, std::string& error);
+
+// Writes the menu of `jsonFile` to `output` with the editor's safe replace;
+// nothing is written when the document has a fault.
+int runBuild(const std::string& jsonFile, const std::string& output, std::ostream& out, std::ostream& err);
 
 int runDiff(const std::string& fileA, const std::string& fileB, bool json, std::ostream& out, std::ostream& err);
 

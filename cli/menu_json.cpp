@@ -1,6 +1,7 @@
 #include "cli/menu_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -61,7 +62,9 @@ void visitProduct(V& v, P& product) {
 
 template <typename V, typename G>
 void visitGroups(V& v, G& groups) {
-    v.number("groupCount", groups.groupCount);
+    // The reader takes more user groups than there are slots for a damaged
+    // list and starts it empty, so a larger count would not come back.
+    v.number("groupCount", groups.groupCount, kMaxUserGroups);
     v.numbers("groupEnabled", groups.groupEnabled);
     v.nameTable("groupNames", groups.groupNames);
 }
@@ -77,7 +80,7 @@ public:
     explicit JsonOut(Json& object) : object_(object) {}
 
     template <typename T>
-    void number(const char* key, const T& field) {
+    void number(const char* key, const T& field, int = 0) {
         object_[key] = field;
     }
     template <typename T, std::size_t N>
@@ -150,18 +153,21 @@ std::string describe(const Json& value) {
 std::string member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 std::string element(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
+// A whole number from 0 to `highest` (by default, the most the field holds).
 template <typename T>
-T readNumber(const Json& value, const std::string& path) {
-    constexpr std::uint64_t kMax = std::numeric_limits<T>::max();
-    const std::string range = "0.." + std::to_string(kMax);
+T readNumber(const Json& value, const std::string& path, std::uint64_t highest = std::numeric_limits<T>::max()) {
+    const std::string range = "0.." + std::to_string(highest);
     if (!value.is_number()) {
         fail(path, "expected a number in " + range + ", found " + describe(value));
     }
     if (!value.is_number_integer()) {
-        fail(path, describe(value) + " is not a whole number");
+        const double number = value.get<double>();
+        fail(path, describe(value) + (number == std::floor(number) ? " is outside " + range : " is not a whole number"));
     }
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > kMax : value.get<std::int64_t>() < 0 ||
-                                                                                value.get<std::int64_t>() > static_cast<std::int64_t>(kMax)) {
+    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= highest
+                                                    : value.get<std::int64_t>() >= 0 &&
+                                                          static_cast<std::uint64_t>(value.get<std::int64_t>()) <= highest;
+    if (!inRange) {
         fail(path, describe(value) + " is outside " + range);
     }
     return static_cast<T>(value.get<std::int64_t>());
@@ -233,8 +239,8 @@ public:
     JsonIn(const Json& object, std::string path) : object_(object), path_(std::move(path)) {}
 
     template <typename T>
-    void number(const char* key, T& field) {
-        field = readNumber<T>(object_.at(key), member(path_, key));
+    void number(const char* key, T& field, int highest = std::numeric_limits<T>::max()) {
+        field = readNumber<T>(object_.at(key), member(path_, key), static_cast<std::uint64_t>(highest));
     }
     template <typename T, std::size_t N>
     void numbers(const char* key, T (&fields)[N]) {
@@ -316,10 +322,6 @@ MenuDescription readDocument(const Json& document) {
     }
 
     JsonIn::readObject(document["groups"], "groups", [&](auto& v) { visitGroups(v, groups); });
-    if (groups.groupCount == std::numeric_limits<std::uint8_t>::max()) {
-        // The file counts the all-recipes group as well.
-        fail("groups.groupCount", "255 is outside 0..254");
-    }
     // Every file names slot 0 as the all-recipes group; any other name there
     // would be overwritten without a word.
     for (std::size_t language = 0; language < kLanguageCount; ++language) {

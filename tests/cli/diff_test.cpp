@@ -7,6 +7,7 @@
 
 #include "cli/menu_commands.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/core/menu_fixture.h"
 #include "tests/support/menu_bytes.h"
 
 using namespace brisa;
@@ -17,17 +18,6 @@ namespace {
 void setName(std::uint8_t* field, std::size_t bytes, const std::string& text) {
     std::memset(field, 0, bytes);
     std::memcpy(field, text.data(), text.size());
-}
-
-ProductImage pattern(int seed) {
-    ProductImage image;
-    for (int y = 0; y < ProductImage::kSide; ++y) {
-        for (int x = 0; x < ProductImage::kSide; ++x) {
-            image.setPixel(x, y, Rgba{static_cast<std::uint8_t>(8 * ((x + seed) % 32)), static_cast<std::uint8_t>(8 * (y % 32)),
-                                      static_cast<std::uint8_t>(8 * (seed % 32)), 255});
-        }
-    }
-    return image;
 }
 
 using Change = std::function<void(Menu&)>;
@@ -90,8 +80,8 @@ TEST_F(CliTest, DiffShowsEachChangedFieldOnce) {
 TEST_F(CliTest, DiffShowsPicturesByTheirCrc) {
     const Menu startup = cli::startupMenu();
     Menu changed = startup;
-    changed.images.at(5) = pattern(5);
-    changed.images.append(pattern(17));
+    changed.images.at(5) = patternImage(5);
+    changed.images.append(patternImage(17));
     const std::string file = withMenu("pictures.cbr", changed);
 
     const cli::LoadedMenu before = cli::loadMenu(path("menu.cbr"));
@@ -114,7 +104,7 @@ TEST_F(CliTest, DiffShowsPicturesByTheirCrc) {
 TEST_F(CliTest, DiffComparesPicturesNotOnlyTheirCrcs) {
     cli::LoadedMenu a = cli::loadMenu(path("menu.cbr"));
     cli::LoadedMenu b = cli::loadMenu(path("menu.cbr"));
-    b.menu.images.at(2) = pattern(2);
+    b.menu.images.at(2) = patternImage(2);
     const std::vector<cli::Difference> differences = cli::menuDifferences(a, b);
     ASSERT_EQ(differences.size(), 1U);
     EXPECT_EQ(cli::differenceLine(differences[0]), "images[2]: crc " + std::to_string(a.iconCrcs[2]) + " -> " +

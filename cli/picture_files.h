@@ -1,0 +1,23 @@
+// A menu's pictures as PNG files in a folder, as `dump --images` and
+// `images export` write them: 00.png, 01.png, ... in image list order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/product_image.h"
+
+namespace brisa::cli {
+
+// The name of picture k in an export folder: "00.png", "01.png", ... "39.png".
+std::string exportedImageName(int k);
+
+// Writes every picture of `images` into `folder` (created when missing),
+// each through the editor's PNG export, so that importing a file gives the
+// same picture back. `files` receives each file's path: `folder` as given,
+// joined with the picture's name. On failure, false and `error` says which
+// file and why; the pictures written before it stay.
+bool exportPictures(const ImageList& images, const std::string& folder, std::vector<std::string>& files,
+                    std::string& error);
+
+}  // namespace brisa::cli
