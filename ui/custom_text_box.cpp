@@ -147,6 +147,11 @@ void CustomTextBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QString pasted = source->text();
+    bool refused = false;
+    emit pasting(pasted, &refused);
+    if (refused) {
+        return;
+    }
     pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     pasted.replace(kCr, kLf);
     if (!multiline_) {

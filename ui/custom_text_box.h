@@ -40,6 +40,9 @@ signals:
     void keyDown(QKeyEvent* event, bool* handled);
     // For a key that produces a character, after keyDown.
     void keyPress(QKeyEvent* event, bool* handled);
+    // Before a text goes in from outside the keyboard: pasted by key or
+    // context menu, or dropped. Setting *refused keeps all of it out.
+    void pasting(const QString& text, bool* refused);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
