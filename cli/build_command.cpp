@@ -22,10 +22,18 @@ bool loadPictures(const std::filesystem::path& folder, const std::vector<std::st
     images.clear();
     for (std::size_t k = 0; k < files.size(); ++k) {
         const std::filesystem::path file = folder / files[k];  // an absolute name stays as it is
+        const std::string where = "images[" + std::to_string(k) + "].file: " +
+                                  Json(files[k]).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+        // As `images add`: a named pipe would keep the build waiting.
+        std::error_code ec;
+        const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+        if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
+            error = where + kNotARegularFile;
+            return false;
+        }
         const imaging::ImportResult imported = imaging::importImageFile(file.string());
         if (!imported.image) {
-            error = "images[" + std::to_string(k) + "].file: " + Json(files[k]).dump(-1, ' ', false, Json::error_handler_t::replace) +
-                    ": " + (imported.error.empty() ? "not a picture" : imported.error);
+            error = where + (imported.error.empty() ? "not a picture" : imported.error);
             return false;
         }
         images.append(*imported.image);

@@ -12,6 +12,10 @@
 #include "tests/core/menu_fixture.h"
 #include "tests/support/menu_bytes.h"
 
+#ifdef __unix__
+#include <sys/stat.h>
+#endif
+
 using namespace brisa;
 using namespace brisa::test;
 
@@ -217,6 +221,9 @@ TEST_F(CliTest, BuildRefusesBadInputAndWritesNothing) {
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
     const Json good = Json::parse(dumped.out);
     writeBytes(path("bad.png"), Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+#ifdef __unix__
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);  // nobody ever writes into it
+#endif
 
     const std::vector<BadCase> cases = {
         {"missing key", [](Json& d) { d["products"][3].erase("cookTemp"); }, "products[3].cookTemp: missing"},
@@ -266,6 +273,10 @@ TEST_F(CliTest, BuildRefusesBadInputAndWritesNothing) {
          "images[3].file: \"" + path("pics/99.png") + "\": *"},
         {"undecodable picture", [&](Json& d) { d["images"][4]["file"] = path("bad.png"); },
          "images[4].file: \"" + path("bad.png") + "\": *"},
+#ifdef __unix__
+        {"named pipe for a picture", [&](Json& d) { d["images"][5]["file"] = path("pipe"); },
+         "images[5].file: \"" + path("pipe") + "\": " + cli::kNotARegularFile},
+#endif
         {"not an object", [](Json& d) { d = Json::array(); }, "(document): expected an object, found an array"},
     };
     const Bytes old = {'o', 'l', 'd'};
