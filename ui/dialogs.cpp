@@ -1,6 +1,8 @@
 #include "ui/dialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
+#include <QProgressDialog>
 
 namespace brisa {
 
@@ -13,6 +15,35 @@ QString toQtFileFilter(const QString& filter) {
         choices << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return choices.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+class QtProgress : public Progress {
+public:
+    QtProgress(QWidget* parent, const QString& text, int total)
+        : dialog_(text, QStringLiteral("Cancel"), 0, total, parent) {
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(0);
+        dialog_.setAutoClose(false);
+        dialog_.setValue(0);
+    }
+    // setValue on a modal progress dialog lets its Cancel button be clicked.
+    bool advance(int done) override {
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+int QtDialogs::exec(QDialog& dialog) { return dialog.exec(); }
+
+std::unique_ptr<Progress> QtDialogs::progress(QWidget* parent, const QString& text, int total) {
+    return std::make_unique<QtProgress>(parent != nullptr ? parent : parent_, text, total);
 }
 
 QMessageBox::StandardButton QtDialogs::message(const QString& text, const QString& caption, QMessageBox::Icon icon,

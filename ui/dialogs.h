@@ -1,12 +1,16 @@
-// The one way the editor shows message boxes and file dialogs. The window owns
-// a Dialogs object; the program uses QtDialogs, tests put in one that answers
-// from a script so that nothing ever waits for a user.
+// The one way the editor shows message boxes, file dialogs, its own modal
+// dialogs and progress. The window owns a Dialogs object; the program uses
+// QtDialogs, tests put in one that answers from a script so that nothing ever
+// waits for a user.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QDialog;
 class QWidget;
 
 namespace brisa {
@@ -18,9 +22,24 @@ inline constexpr const char* kMenuFileFilter = "Korvo CBR Files|*.cbr";
 // "Description|*.ext" pairs ("A|*.a|B|*.b") to Qt's "Description (*.ext);;..." form.
 QString toQtFileFilter(const QString& filter);
 
+// Progress of work on many items, with a Cancel button.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // `done` items of the total are finished; false once the user cancelled.
+    virtual bool advance(int done) = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+
+    // Shows `dialog` modally and returns its result (QDialog::Accepted or
+    // Rejected, or what it passed to done()).
+    virtual int exec(QDialog& dialog) = 0;
+    // A modal progress window over `parent` for `total` items, shown while the
+    // returned object lives.
+    virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) = 0;
 
     // A modal message box; returns the button that closed it. An empty
     // caption is a box without caption.
@@ -39,6 +58,8 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
 
+    int exec(QDialog& dialog) override;
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) override;
     QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons) override;
     QString openFileName(const QString& filter) override;

@@ -313,7 +313,7 @@ void frmMain::msiExit_Click() {
 
 void frmMain::msiAbout_Click() {
     frmAbout about(this);
-    about.exec();
+    dialogs().exec(about);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,15 +1,22 @@
 // Dialogs for tests: every message box is recorded and answered from a queue,
-// every file dialog answers from a queue of paths ("" = cancelled). Nothing
-// ever waits for a user. A dialog that the test did not script fails the
-// test (QTest::qFail) and answers as if cancelled, so a test never blocks.
+// every file dialog answers from a queue of paths ("" = cancelled), every
+// modal dialog is shown and handed to the next queued script, which acts on it
+// as a user would and closes it. Nothing ever waits for a user. A dialog that
+// the test did not script fails the test (QTest::qFail) and answers as if
+// cancelled, so a test never blocks.
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QVector>
+
+#include <functional>
+#include <memory>
 
 #include "ui/dialogs.h"
 
@@ -30,6 +37,22 @@ public:
     // openFileNames takes one entry and splits it at '\n'.
     QQueue<QString> files;
 
+    // Scripts for the coming modal dialogs, in order. Each gets the dialog
+    // shown (modal, but not in a loop of its own), clicks or types in it like a
+    // user, and must leave it closed; exec returns the dialog's result.
+    QQueue<std::function<void(QDialog&)>> dialogScripts;
+    // objectName of every modal dialog shown, in order.
+    QStringList shownDialogs;
+
+    // Progress windows: the user cancels once this many items are done
+    // (-1: never). Each advance is recorded with whether the wait cursor was
+    // showing.
+    int cancelProgressAt = -1;
+    QStringList progressTexts;
+    QVector<int> progressTotals;
+    QVector<int> progressSteps;
+    QVector<bool> waitCursorAtSteps;
+
     QVector<RecordedMessage> messages;
     QStringList fileDialogFilters;
     // Dialogs that found no scripted answer.
@@ -49,6 +72,32 @@ public:
         return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
     }
 
+    int exec(QDialog& dialog) override {
+        shownDialogs << dialog.objectName();
+        if (dialogScripts.isEmpty()) {
+            fail(QStringLiteral("modal dialog %1 without a script").arg(dialog.objectName()));
+            return QDialog::Rejected;
+        }
+        const auto script = dialogScripts.dequeue();
+        dialog.setModal(true);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog)) {
+            fail(QStringLiteral("modal dialog %1 was not shown").arg(dialog.objectName()));
+        }
+        script(dialog);
+        if (dialog.isVisible()) {
+            fail(QStringLiteral("modal dialog %1 still open after its script").arg(dialog.objectName()));
+            dialog.reject();
+        }
+        return dialog.result();
+    }
+
+    std::unique_ptr<Progress> progress(QWidget*, const QString& text, int total) override {
+        progressTexts << text;
+        progressTotals << total;
+        return std::make_unique<ScriptedProgress>(*this);
+    }
+
     QString openFileName(const QString& filter) override { return nextFile("open", filter); }
     QStringList openFileNames(const QString& filter) override {
         const QString answer = nextFile("open (several)", filter);
@@ -65,6 +114,20 @@ public:
     }
 
 private:
+    class ScriptedProgress : public Progress {
+    public:
+        explicit ScriptedProgress(ScriptedDialogs& owner) : owner_(owner) {}
+        bool advance(int done) override {
+            owner_.progressSteps << done;
+            const QCursor* cursor = QApplication::overrideCursor();
+            owner_.waitCursorAtSteps << (cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+            return owner_.cancelProgressAt < 0 || done < owner_.cancelProgressAt;
+        }
+
+    private:
+        ScriptedDialogs& owner_;
+    };
+
     QString nextFile(const char* kind, const QString& filter) {
         fileDialogFilters << filter;
         if (!files.isEmpty()) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -434,17 +433,14 @@ void ShellTest::aboutBox() {
 void ShellTest::aboutFromTheHelpMenu() {
     Shell shell;
     QString shownVersion;
-    // The About box is modal: look at it and close it from inside its own loop.
-    QTimer::singleShot(0, this, [&shownVersion] {
-        auto* about = qobject_cast<brisa::frmAbout*>(QApplication::activeModalWidget());
-        if (about != nullptr) {
-            shownVersion = about->lblVersion->text();
-            QTest::keyClick(about, Qt::Key_Enter);
-        }
+    shell.dialogs->dialogScripts.enqueue([&shownVersion](QDialog& dialog) {
+        auto& about = dynamic_cast<brisa::frmAbout&>(dialog);
+        shownVersion = about.lblVersion->text();
+        QTest::keyClick(&about, Qt::Key_Enter);
     });
     shell.window.msiAbout->trigger();
+    QCOMPARE(shell.dialogs->shownDialogs, QStringList{QStringLiteral("frmAbout")});
     QCOMPARE(shownVersion, QStringLiteral("Version 16.00.003"));
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void ShellTest::customTextBoxConversions_data() {
