@@ -19,18 +19,9 @@ Product& shownProduct(const frmMain& window) {
     return KorvoMenus_getProductsMenu()->products[window.currentProduct];
 }
 
-// Temperatures are stored in the library's unit and never converted.
+// In the library's unit (product_text.h).
 QString temperatureText(std::uint16_t temperature) {
-    const bool celsius = KorvoMenus_getProductsMenu()->config.temperatureUnit == 0;
-    return QString::number(temperature) + (celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
-}
-
-QString timeText(std::uint16_t seconds) {
-    return QString::fromStdString(Utility_getTimeString(seconds));
-}
-
-QString minutesText(std::uint16_t seconds) {
-    return QString::fromStdString(Utility_getTimeString1(seconds));
+    return brisa::temperatureText(temperature, KorvoMenus_getProductsMenu()->config.temperatureUnit);
 }
 
 QPixmap pixmapOf(const ProductImage& image) {

@@ -1,4 +1,4 @@
-// How the product editor shows a product's name. The product list, the
+// How the product editor shows a product's name and values. The product list, the
 // product view and the multi set point view all show the same name, so its
 // conversion and its place in the list live here once.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "model/records.h"
 #include "model/utility.h"
+#include "model/value_rules.h"
 #include "ui/widgets.h"
 
 namespace brisa {
@@ -21,6 +22,21 @@ inline QString productName(const Product& product, int language) {
 inline QString oneLineName(QString name) {
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return name;
+}
+
+// A temperature as stored, in the library's unit: never converted.
+inline QString temperatureText(std::uint32_t degrees, std::uint8_t temperatureUnit) {
+    return QString::number(degrees) + (isCelsius(temperatureUnit) ? QStringLiteral("°C") : QStringLiteral("°F"));
+}
+
+// A stored count of seconds: "mm:ss", or "hh:mm:ss" from one hour on.
+inline QString timeText(std::uint32_t seconds) {
+    return QString::fromStdString(Utility_getTimeString(static_cast<std::uint16_t>(seconds)));
+}
+
+// A stored count of seconds as total minutes and seconds (hold time, instant on).
+inline QString minutesText(std::uint32_t seconds) {
+    return QString::fromStdString(Utility_getTimeString1(static_cast<std::uint16_t>(seconds)));
 }
 
 // The product list's column of names; column 0 holds the slot numbers.
