@@ -206,23 +206,18 @@ bool frmMain::openChosenMenuFile(const QString& fileName) {
 void frmMain::frmMain_FormClosing(QCloseEvent* event) {
     // An open editor is committed first; one that refuses its entry keeps
     // the window open, its warning already shown.
+    // Only the editors of the view that is shown count (the groups and lanes
+    // views have none of them).
     bool cancel = false;
-    const auto commitOpenEditors = [&](std::initializer_list<QWidget*> editors) {
-        for (QWidget* editor : editors) {
-            if (editor->isHidden()) {
-                continue;
-            }
-            if (!readUserInput(editor)) {
-                cancel = true;
-                return;
-            }
-            editor->hide();
+    for (const InputEditor& e : inputEditors()) {
+        if (e.view->isHidden() || e.widget->isHidden()) {
+            continue;
         }
-    };
-    if (isProductViewShown()) {
-        commitOpenEditors({dtpTimeInput, nudDecimalInput, txtNameInput});
-    } else if (isSegmentedCookViewShown()) {
-        commitOpenEditors({dtpSCTimeInput, nudSCDecimalInput});
+        if (!readUserInput(e.widget)) {
+            cancel = true;
+            break;
+        }
+        e.widget->hide();
     }
     update();
 

@@ -196,8 +196,12 @@ void frmMain::lblMenuProducts_LinkClicked() {
 
 bool frmMain::isInputEditorInUse() const {
     const QWidget* focus = QApplication::focusWidget();
-    return hasFocusWithin(txtNameInput, focus) || hasFocusWithin(nudDecimalInput, focus) ||
-           hasFocusWithin(nudSCDecimalInput, focus) || !dtpTimeInput->isHidden() || !dtpSCTimeInput->isHidden();
+    for (const InputEditor& e : inputEditors()) {
+        if (e.inUseWhileShown ? !e.widget->isHidden() : hasFocusWithin(e.widget, focus)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool frmMain::frmMain_KeyDown(QKeyEvent* event) {
@@ -285,19 +289,16 @@ void frmMain::onFocusChanged(QWidget* old, QWidget* now) {
     if (old == nullptr || now == nullptr || now->window() != this) {
         return;
     }
-    struct Editor {
-        QWidget* widget;
-        void (frmMain::*leave)();
+    const auto left = [&](QWidget* editor) {
+        return hasFocusWithin(editor, old) && !hasFocusWithin(editor, now) && !editor->isHidden();
     };
-    const Editor editors[] = {
-        {nudDecimalInput, &frmMain::nudDecimalInput_Leave}, {nudSCDecimalInput, &frmMain::nudSCDecimalInput_Leave},
-        {dtpTimeInput, &frmMain::dtpTimeInput_Leave},       {dtpSCTimeInput, &frmMain::dtpSCTimeInput_Leave},
-        {txtNameInput, &frmMain::txtNameInput_Leave},       {txtGroupName, &frmMain::txtGroupName_Leave},
-    };
-    for (const Editor& e : editors) {
-        if (hasFocusWithin(e.widget, old) && !hasFocusWithin(e.widget, now) && !e.widget->isHidden()) {
+    for (const InputEditor& e : inputEditors()) {
+        if (left(e.widget)) {
             (this->*e.leave)();
         }
+    }
+    if (left(txtGroupName)) {
+        txtGroupName_Leave();
     }
 }
 

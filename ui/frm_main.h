@@ -28,19 +28,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QHash>
 #include <QString>
-#include <QTimeEdit>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "model/product_image.h"
 #include "model/records.h"
+#include "model/value_rules.h"
 #include "ui/custom_text_box.h"
 #include "ui/dialogs.h"
+#include "ui/products/input_editors.h"
 #include "ui/widgets.h"
 
 class QCloseEvent;
@@ -150,8 +152,8 @@ public:
     LinkLabel* lblMenuGroups = nullptr;
     LinkLabel* linkLabel2 = nullptr;
     QPushButton* btnImageList = nullptr;
-    QSpinBox* nudDecimalInput = nullptr;
-    QTimeEdit* dtpTimeInput = nullptr;
+    DecimalEditor* nudDecimalInput = nullptr;
+    TimeEditor* dtpTimeInput = nullptr;
     CustomTextBox* txtNameInput = nullptr;
     // Context menu of the product list.
     QMenu* menuDeleteProduct = nullptr;
@@ -191,8 +193,8 @@ public:
     QComboBox* cbSCShake2Tone = nullptr;
     QComboBox* cbSCShake3Tone = nullptr;
     LinkLabel* linkLabel3 = nullptr;
-    QSpinBox* nudSCDecimalInput = nullptr;
-    QTimeEdit* dtpSCTimeInput = nullptr;
+    DecimalEditor* nudSCDecimalInput = nullptr;
+    TimeEditor* dtpSCTimeInput = nullptr;
 
     // Groups view
     QLabel* lblGroupSetup = nullptr;
@@ -303,9 +305,35 @@ public:
     // --- end of products and file commands ---
 
     // ------------------------------------ value entry (ui/products/value_entry.cpp)
+    // The five input editors of the value labels, in the order closing
+    // commits them: the editor, its view, its leave handler, and whether it
+    // counts as in use while shown (the time editors) or while it has the
+    // focus. Every place that asks which editor is open goes through this.
+    struct InputEditor {
+        QWidget* widget;
+        QWidget* view;
+        void (frmMain::*leave)();
+        bool inUseWhileShown;
+    };
+    std::array<InputEditor, 5> inputEditors() const;
+    bool isAnyInputEditorShown() const;
+
+    // One value label of either view: the editor it opens (nullptr: shown
+    // only), the value it enters and shows, the upper bound of a numeric
+    // editor. Which fields an entry is stored into and which labels are
+    // redrawn follow from the value (storeProductValue, fieldOf).
+    struct ValueLabelRow {
+        QLabel* label;
+        QWidget* editor;
+        ValueTarget target;
+        int upperBound;
+    };
+    const std::vector<ValueLabelRow>& valueLabelRows();
+    const ValueLabelRow* valueLabelRow(const QWidget* label);
+
     void editUserInput(QWidget* target);
-    // Commits the editor `source`; false when the entry was refused. For now it
-    // only hides the editor.
+    // Commits the editor `source` (without closing it); false when the entry
+    // was refused and its warning shown.
     bool readUserInput(QWidget* source);
     void valueDisplayControls_MouseDown();
     void nudDecimalInput_Leave();
@@ -337,6 +365,7 @@ public:
     // ------------------------ multi set point cooking (ui/products/segmented_cook.cpp)
     void cbSCInputLanguage_SelectedIndexChanged();
     void SegmentedCookTnput(QWidget* target, int product);
+    void appendSegmentedCookRows(std::vector<ValueLabelRow>& rows);
     bool readDecimalInput();
     bool readTimeInput();
     void txtSCMode1Time_Click();
@@ -436,6 +465,15 @@ private:
     // another control of this window.
     void onFocusChanged(QWidget* old, QWidget* now);
     bool isInputEditorInUse() const;
+
+    // ui/products/value_entry.cpp
+    void openValueEditor(const ValueLabelRow& row, int product);
+    bool commitValueEditor(QWidget* editor);
+    void leaveInputEditor(QWidget* editor);
+    void rewriteValueLabels(const std::vector<FieldRef>& fields);
+    std::vector<ValueLabelRow> valueLabelRows_;
+    // Each editor's target: the value label it was last opened for.
+    QHash<const QWidget*, QWidget*> editorTargets_;
 
     std::unique_ptr<Dialogs> dialogs_;
     bool altAlone_ = false;  // Alt is down and no other key came since

@@ -442,7 +442,7 @@ void frmMain::buildLanesView() {
 
 void frmMain::buildEditors() {
     const auto decimalEditor = [](ViewPanel* v, const char* name) {
-        auto* e = named(new QSpinBox(v), name);
+        auto* e = named(new DecimalEditor(v), name);
         e->setFont(fonts::caption(8.25, true));
         e->setAlignment(Qt::AlignCenter);
         e->resize(121, 20);
@@ -450,7 +450,7 @@ void frmMain::buildEditors() {
         return e;
     };
     const auto timeEditor = [](ViewPanel* v, const char* name) {
-        auto* e = named(new QTimeEdit(v), name);
+        auto* e = named(new TimeEditor(v), name);
         e->setDisplayFormat(QStringLiteral("'       'HH:mm:ss"));
         e->setFont(fonts::caption(8.25, true));
         e->setFocusPolicy(Qt::ClickFocus);  // not a tab stop

@@ -41,6 +41,29 @@ inline constexpr const char* kDeleteCaption = "Delete...";
 inline constexpr const char* kImageIndexInvalid = "Image index is invalid";
 
 // -------------------------------------------- value entry, multi set point
+// Every refusal of an entered value: caption "Warning", OK, exclamation icon.
+inline constexpr const char* kWarningCaption = "Warning";
+// Range refusals are composed: kValidRangeFrom + minimum + kValidRangeTo +
+// maximum, each bound as its value's label shows it ("32°F", "00:00").
+inline constexpr const char* kValidRangeFrom = "Value is out of valid range! Valid range is from ";
+inline constexpr const char* kValidRangeTo = " to ";
+inline constexpr const char* kCookTimeBelowAlarm =
+    "Value is out of valid range! cook time must not be less than\nshake 1, shake 2 & shake 3 time";
+inline constexpr const char* kAlarmNotBelowCookTime = "Value is out of valid range! Value must be less than cook time";
+inline constexpr const char* kAlarm1NotBelowCookTimeAndAlarm2 =
+    "Value is out of valid range! Value must be less than cook time\nand less than shake 2 time";
+inline constexpr const char* kAlarm2NotBetweenAlarm1AndCookTime =
+    "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
+inline constexpr const char* kStepAlarm1NotBelowCookTimeAndLaterAlarms =
+    "Value is out of valid range! Value must be less than cook time\nand less than shake 2 and shake3 times";
+inline constexpr const char* kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime =
+    "Value is out of valid range! Value must be less than cook time, less than shake 3 time and greater than "
+    "shake1 time";
+inline constexpr const char* kStepAlarm3NotBetweenEarlierAlarmsAndCookTime =
+    "Value is out of valid range! Value must be less than cook time and greater than shake1 and shake2 times";
+inline constexpr const char* kStepTimesExceedTotal =
+    "Value is out of valid range! Addition of Segmented cook times should be less than or equal to Total Cook "
+    "Time";
 
 // ------------------------------------------------------------ product names
 

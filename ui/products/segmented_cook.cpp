@@ -7,11 +7,32 @@ namespace brisa {
 
 // Switches the multi set point view's names to the chosen language.
 void frmMain::cbSCInputLanguage_SelectedIndexChanged() {}
-// Opens the step editor over the clicked step label.
-void frmMain::SegmentedCookTnput(QWidget* /*target*/, int /*product*/) {}
+
+// This view's rows of the value label table (value_entry.cpp): the twelve
+// steps, the three alarms and the total cook time, which is shown here and
+// entered on the product view.
+void frmMain::appendSegmentedCookRows(std::vector<ValueLabelRow>& rows) {
+    for (int step = 0; step < kSegmentCount; ++step) {
+        rows.push_back({txtSCCookTime[step], dtpSCTimeInput, {ProductValue::StepTime, step}, 0});
+        rows.push_back({txtSCCookTemp[step], nudSCDecimalInput, {ProductValue::StepTemp, step}, kTemperatureEditorBound});
+        rows.push_back({txtSCCookFlex[step], nudSCDecimalInput, {ProductValue::StepFlex, step}, kCountEditorBound});
+    }
+    rows.push_back({txtSCShake1Time, dtpSCTimeInput, {ProductValue::StepAlarm, 0}, 0});
+    rows.push_back({txtSCShake2Time, dtpSCTimeInput, {ProductValue::StepAlarm, 1}, 0});
+    rows.push_back({txtSCShake3Time, dtpSCTimeInput, {ProductValue::StepAlarm, 2}, 0});
+    rows.push_back({txtSCTotalTime, nullptr, {ProductValue::CookTime}, 0});  // shown only
+}
+
+// Opens the step's editor over the clicked step label of `product`.
+void frmMain::SegmentedCookTnput(QWidget* target, int product) {
+    if (const ValueLabelRow* row = valueLabelRow(target); row != nullptr && row->editor != nullptr) {
+        openValueEditor(*row, product);
+    }
+}
+
 // Commit the multi set point editors; false when the entry was refused.
-bool frmMain::readDecimalInput() { return readUserInput(nudSCDecimalInput); }
-bool frmMain::readTimeInput() { return readUserInput(dtpSCTimeInput); }
+bool frmMain::readDecimalInput() { return commitValueEditor(nudSCDecimalInput); }
+bool frmMain::readTimeInput() { return commitValueEditor(dtpSCTimeInput); }
 
 void frmMain::txtSCMode1Time_Click() { editUserInput(txtSCCookTime[0]); }
 void frmMain::txtSCMode2Time_Click() { editUserInput(txtSCCookTime[1]); }
