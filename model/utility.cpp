@@ -1,5 +1,6 @@
 #include "model/utility.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace brisa {
@@ -154,18 +155,35 @@ TimeOfDay Utility_getTimeValue(std::uint16_t seconds) {
 TimeOfDay Utility_getTimeValue1(std::uint16_t seconds) { return Utility_getTimeValue(seconds); }
 
 namespace {
-std::string twoDigits(int value) {
+
+std::string twoDigits(std::int64_t value) {
     std::string text = std::to_string(value);
     return value < 10 ? "0" + text : text;
 }
+
+// A time of day's fields may come from anywhere, so they are added up in 64
+// bits, where no int can overflow, and the sum is held to the day. A time
+// beyond the day saturates at its last second and stays beyond every
+// caller's limit instead of wrapping to a small value; one before it is 0.
+// The texts show these same seconds, so no field is ever printed negative.
+constexpr std::int64_t kLastSecondOfDay = 86399;
+
+std::int64_t secondsOfDay(const TimeOfDay& time) {
+    const std::int64_t total =
+        std::int64_t{time.hours} * 3600 + std::int64_t{time.minutes} * 60 + std::int64_t{time.seconds};
+    return std::clamp<std::int64_t>(total, 0, kLastSecondOfDay);
+}
+
 }  // namespace
 
 std::string Utility_getTimeString(const TimeOfDay& time) {
+    const std::int64_t total = secondsOfDay(time);
+    const std::int64_t hours = total / 3600;
     std::string text;
-    if (time.hours > 0) {
-        text = twoDigits(time.hours) + ":";
+    if (hours > 0) {
+        text = twoDigits(hours) + ":";
     }
-    return text + twoDigits(time.minutes) + ":" + twoDigits(time.seconds);
+    return text + twoDigits(total % 3600 / 60) + ":" + twoDigits(total % 60);
 }
 
 std::string Utility_getTimeString(std::uint16_t seconds) {
@@ -173,16 +191,15 @@ std::string Utility_getTimeString(std::uint16_t seconds) {
 }
 
 std::string Utility_getTimeString1(const TimeOfDay& time) {
-    return twoDigits(time.hours * 60 + time.minutes) + ":" + twoDigits(time.seconds);
+    const std::int64_t total = secondsOfDay(time);
+    return twoDigits(total / 60) + ":" + twoDigits(total % 60);
 }
 
 std::string Utility_getTimeString1(std::uint16_t seconds) {
     return Utility_getTimeString1(Utility_getTimeValue1(seconds));
 }
 
-std::uint32_t Utility_getTimeSeconds(const TimeOfDay& time) {
-    return static_cast<std::uint32_t>(time.hours * 3600 + time.minutes * 60 + time.seconds);
-}
+std::uint32_t Utility_getTimeSeconds(const TimeOfDay& time) { return static_cast<std::uint32_t>(secondsOfDay(time)); }
 
 std::uint16_t Utility_convertToKorvoPixelFormat(const Rgba& colour) {
     return static_cast<std::uint16_t>(((colour.blue >> 3) << 10) | ((colour.green >> 3) << 5) | (colour.red >> 3));

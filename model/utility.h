@@ -50,6 +50,10 @@ struct TimeOfDay {
 
 TimeOfDay Utility_getTimeValue(std::uint16_t seconds);
 TimeOfDay Utility_getTimeValue1(std::uint16_t seconds);
+// The functions taking a TimeOfDay accept any field values: they work on its
+// seconds, hours * 3600 + minutes * 60 + seconds, saturated to the day
+// (0..86399), so 24:00:00 or a million hours count as 23:59:59 and a negative
+// total as 0. Nothing overflows and no text shows a negative field.
 // "mm:ss", or "hh:mm:ss" from one hour on.
 std::string Utility_getTimeString(const TimeOfDay& time);
 std::string Utility_getTimeString(std::uint16_t seconds);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "model/records.h"
@@ -130,6 +131,39 @@ TEST(TimeCodec, TimeOfDayRoundTrip) {
     EXPECT_EQ(Utility_getTimeSeconds(TimeOfDay{23, 59, 59}), 86399U);
     for (std::uint32_t s = 0; s <= 65535; s += 7) {
         ASSERT_EQ(Utility_getTimeSeconds(Utility_getTimeValue(static_cast<std::uint16_t>(s))), s);
+    }
+}
+
+// Any field values: the sum is taken without overflow and held to the day,
+// and both texts show those seconds, never a negative field.
+TEST(TimeCodec, TimesOfDayBeyondTheirRangesSaturateToTheDay) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        TimeOfDay time;
+        std::uint32_t seconds;
+        const char* text;
+        const char* minutesText;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, "00:00", "00:00"},
+        {{23, 59, 59}, 86399, "23:59:59", "1439:59"},
+        {{24, 0, 0}, 86399, "23:59:59", "1439:59"},
+        {{1000000, 0, 0}, 86399, "23:59:59", "1439:59"},
+        {{kMax, kMax, kMax}, 86399, "23:59:59", "1439:59"},
+        {{0, 1000, 0}, 60000, "16:40:00", "1000:00"},  // beyond a 5940 s limit, as it should be
+        {{0, 0, 75}, 75, "01:15", "01:15"},
+        {{1, -1, 0}, 3540, "59:00", "59:00"},
+        {{0, 0, -1}, 0, "00:00", "00:00"},
+        {{-1000000, 59, 59}, 0, "00:00", "00:00"},
+        {{kMin, kMin, kMin}, 0, "00:00", "00:00"},
+        {{kMax, kMin, 0}, 86399, "23:59:59", "1439:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.time.hours << " h " << c.time.minutes << " min " << c.time.seconds << " s");
+        EXPECT_EQ(Utility_getTimeSeconds(c.time), c.seconds);
+        EXPECT_EQ(Utility_getTimeString(c.time), c.text);
+        EXPECT_EQ(Utility_getTimeString1(c.time), c.minutesText);
     }
 }
 
