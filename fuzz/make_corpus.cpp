@@ -1,6 +1,7 @@
-// Writes the reader fuzzer's seed files into the folder given as the only
-// argument. The committed seeds in corpus/ were made with it; rerun it after
-// a change of the file format:  make_reader_corpus fuzz/corpus
+// Writes the reader fuzzers' seed files into the folder given as the only
+// argument. The seeds are not kept in the repository: the smoke tests make
+// them afresh with this, so they always follow the current file format.
+//   make_reader_corpus /tmp/corpus
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/menu_fixture.h"
 #include "tests/support/menu_bytes.h"
 #include "menufile/menu_writer.h"
 #include "model/menu.h"
@@ -49,9 +51,19 @@ int main(int argc, char* argv[]) {
 
     const Bytes truncated(oneImage.begin(), oneImage.begin() + 200);
 
+    // Several images: the start-up menu with its 17 (white and 16 distinct
+    // pictures), and the most a file holds, 40, in both layouts.
+    Menu several = test::defaultMenu(16);
+    const Bytes severalImages = buildMenuFile(*several.library, *several.groups, several.images);
+    Menu forty = test::defaultMenu(kMaxImages - 1);
+    const Bytes fortyImages = buildMenuFile(*forty.library, *forty.groups, forty.images);
+
     const bool ok = save(folder, "one_image.cbr", oneImage) &&
                     save(folder, "earlier_one_image.cbr", test::earlierLayoutOf(oneImage)) &&
-                    save(folder, "absent_records.cbr", absent) && save(folder, "truncated_header.cbr", truncated);
+                    save(folder, "absent_records.cbr", absent) && save(folder, "truncated_header.cbr", truncated) &&
+                    save(folder, "seventeen_images.cbr", severalImages) &&
+                    save(folder, "forty_images.cbr", fortyImages) &&
+                    save(folder, "earlier_forty_images.cbr", test::earlierLayoutOf(fortyImages));
     if (!ok) {
         std::fprintf(stderr, "make_reader_corpus: cannot write into %s\n", folder.string().c_str());
         return 1;

@@ -1,0 +1,74 @@
+// libFuzzer target for the menu file reader as the editor's Open and the
+// command-line tool use it: through a file on disk (readMenuFile), whose
+// stream seeks and short reads differ from reading memory. Each input is
+// written to a file of its own, read from there, and must give exactly what
+// reading the same bytes from memory gives (result, message, layout and
+// menu), besides passing the checks of reader_fuzz_support.h.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "fuzz/reader_fuzz_support.h"
+
+#include <unistd.h>
+
+using namespace brisa;
+
+namespace {
+
+const std::filesystem::path& inputFolder() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("brisa-file-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(made);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(inputFolder(), ec);
+        });
+        return made;
+    }();
+    return folder;
+}
+
+void writeInput(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    file.close();
+    if (!file) {
+        __builtin_trap();  // the fuzzer's own disk trouble, not a finding; stop loudly
+    }
+}
+
+bool sameResult(const ReadResult& a, const ReadResult& b) {
+    return a.ok == b.ok && a.message == b.message && a.detail == b.detail && a.layout == b.layout &&
+           a.hasLaneRecord == b.hasLaneRecord;
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    return fuzz::resealingMutate(data, size, maxSize, seed);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path path = inputFolder() / "input.cbr";
+    writeInput(path, data, size);
+
+    static Menu fromFile;
+    fromFile = fuzz::startupMenu();
+    const ReadResult file = readMenuFile(path, *fromFile.library, *fromFile.groups, fromFile.images);
+    static Menu fromMemory;
+    fromMemory = fuzz::startupMenu();
+    const ReadResult memory = readMenuBytes(std::span<const std::uint8_t>(data, size), *fromMemory.library,
+                                            *fromMemory.groups, fromMemory.images);
+    if (!sameResult(file, memory) || !(fromFile == fromMemory)) {
+        __builtin_trap();
+    }
+    fuzz::checkRead(fromFile, file);
+    return 0;
+}
