@@ -57,13 +57,18 @@ int main(int argc, char* argv[]) {
     const Bytes severalImages = buildMenuFile(*several.library, *several.groups, several.images);
     Menu forty = test::defaultMenu(kMaxImages - 1);
     const Bytes fortyImages = buildMenuFile(*forty.library, *forty.groups, forty.images);
+    // The header gives no record for the last of the 40 images.
+    Bytes missingIcon = fortyImages;
+    test::pokeAt<std::int32_t>(missingIcon, headerField(offsetof(ProductLibrary, iconOffsets), kMaxImages - 1), 0);
+    test::pokeAt(missingIcon, 0, Utility_getCRC16(missingIcon.data() + 2, kHeaderBytes - 2));
 
     const bool ok = save(folder, "one_image.cbr", oneImage) &&
                     save(folder, "earlier_one_image.cbr", test::earlierLayoutOf(oneImage)) &&
                     save(folder, "absent_records.cbr", absent) && save(folder, "truncated_header.cbr", truncated) &&
                     save(folder, "seventeen_images.cbr", severalImages) &&
                     save(folder, "forty_images.cbr", fortyImages) &&
-                    save(folder, "earlier_forty_images.cbr", test::earlierLayoutOf(fortyImages));
+                    save(folder, "earlier_forty_images.cbr", test::earlierLayoutOf(fortyImages)) &&
+                    save(folder, "missing_icon.cbr", missingIcon);
     if (!ok) {
         std::fprintf(stderr, "make_reader_corpus: cannot write into %s\n", folder.string().c_str());
         return 1;
