@@ -6,7 +6,6 @@
 // menu), besides passing the checks of reader_fuzz_support.h.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -20,18 +19,11 @@ using namespace brisa;
 
 namespace {
 
-const std::filesystem::path& inputFolder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("brisa-file-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(inputFolder(), ec);
-        });
-        return made;
-    }();
-    return folder;
+// One file per fuzzing process, removed again after each input: libFuzzer
+// may end the process without running exit handlers, so nothing may wait
+// for them. Only a crashing input stays behind, beside its artifact.
+std::filesystem::path inputFile() {
+    return std::filesystem::temp_directory_path() / ("brisa-file-fuzz-" + std::to_string(::getpid()) + ".cbr");
 }
 
 void writeInput(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
@@ -56,12 +48,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path path = inputFolder() / "input.cbr";
+    const std::filesystem::path path = inputFile();
     writeInput(path, data, size);
 
     static Menu fromFile;
     fromFile = fuzz::startupMenu();
     const ReadResult file = readMenuFile(path, *fromFile.library, *fromFile.groups, fromFile.images);
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
     static Menu fromMemory;
     fromMemory = fuzz::startupMenu();
     const ReadResult memory = readMenuBytes(std::span<const std::uint8_t>(data, size), *fromMemory.library,
