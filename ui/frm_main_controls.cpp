@@ -10,6 +10,7 @@
 
 #include "ui/fonts.h"
 #include "ui/frm_main.h"
+#include "ui/wheel_guard.h"
 
 namespace brisa {
 
@@ -119,6 +120,7 @@ QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entrie
     c->setEditable(false);
     c->setFont(fonts::caption(pointSize));
     c->addItems(entries);
+    guardWheel(c);
     if (background.isValid()) {
         QPalette p = c->palette();
         p.setColor(QPalette::Button, background);
@@ -446,6 +448,7 @@ void frmMain::buildEditors() {
         e->setFont(fonts::caption(8.25, true));
         e->setAlignment(Qt::AlignCenter);
         e->resize(121, 20);
+        guardWheel(e);
         e->hide();
         return e;
     };
@@ -455,6 +458,7 @@ void frmMain::buildEditors() {
         e->setFont(fonts::caption(8.25, true));
         e->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
         e->resize(121, 23);
+        guardWheel(e);
         e->hide();
         return e;
     };
