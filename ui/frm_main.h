@@ -351,19 +351,23 @@ public:
     void txtInstantOn_Click();
 
     // ---------------------------------- product names (ui/products/product_names.cpp)
+    // The input language of the product view and of the multi set point view;
+    // an open name editor is committed in the old language first.
     void cbInputLanguage_SelectedIndexChanged();
+    void cbSCInputLanguage_SelectedIndexChanged();
     // The name editor's part of editUserInput and readUserInput: opening
-    // txtNameInput over txtProductName, and committing it (false when the
-    // name was refused).
+    // txtNameInput over txtProductName, and committing it without closing it
+    // (false when the name was refused, its message shown).
     void openNameEditor();
     bool readNameInput();
     void txtEditName_TextChanged();
     void txtEditName_KeyDown(QKeyEvent* event, bool* handled);
     void txtEditName_KeyPress(QKeyEvent* event, bool* handled);
+    // Text pasted by any means (keys, context menu, drag and drop).
+    void txtEditName_Pasting(const QString& text, bool* refused);
     void txtNameInput_Leave();
 
     // ------------------------ multi set point cooking (ui/products/segmented_cook.cpp)
-    void cbSCInputLanguage_SelectedIndexChanged();
     void SegmentedCookTnput(QWidget* target, int product);
     void appendSegmentedCookRows(std::vector<ValueLabelRow>& rows);
     bool readDecimalInput();

@@ -600,6 +600,7 @@ void frmMain::connectHandlers() {
     connect(txtNameInput, &CustomTextBox::textChanged, this, &frmMain::txtEditName_TextChanged);
     connect(txtNameInput, &CustomTextBox::keyDown, this, &frmMain::txtEditName_KeyDown);
     connect(txtNameInput, &CustomTextBox::keyPress, this, &frmMain::txtEditName_KeyPress);
+    connect(txtNameInput, &CustomTextBox::pasting, this, &frmMain::txtEditName_Pasting);
 }
 
 }  // namespace brisa

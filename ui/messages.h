@@ -66,6 +66,8 @@ inline constexpr const char* kStepTimesExceedTotal =
     "Time";
 
 // ------------------------------------------------------------ product names
+// Shown without a caption.
+inline constexpr const char* kProductNameDuplicated = "Product name is duplicated!";
 
 // ------------------------------------------------------------------- images
 

@@ -1,10 +1,13 @@
 // The main window shell: start-up state, the links between the views, the
 // window-wide Delete key, menu bar activation, the About box and the name
-// text box.
+// text box, the mouse wheel over combo boxes and editors.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -54,6 +57,19 @@ public:
     }
 };
 
+// One notch of the wheel turned towards the user over `control`, delivered
+// as the platform delivers it: to the widget under the pointer, which may
+// hand it on to its parents.
+void turnWheel(QWidget* control) {
+    const QPoint local = control->rect().center();
+    QWidget* under = control->childAt(local) != nullptr ? control->childAt(local) : control;
+    const QPointF at = under->mapFrom(control, QPointF(local));
+    QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(under, &wheel);
+}
+
 }  // namespace
 
 class ShellTest : public QObject {
@@ -79,6 +95,7 @@ private slots:
     void customTextBoxConversions();
     void customTextBoxLimitsTypingAndPasting();
     void fileFilterInQtForm();
+    void wheelPassesControlsWithoutTheFocus();
 };
 
 void ShellTest::startUpState() {
@@ -473,10 +490,15 @@ void ShellTest::customTextBoxConversions() {
 }
 
 void ShellTest::customTextBoxLimitsTypingAndPasting() {
-    Shell shell;
-    frmMain& w = shell.window;
-    brisa::CustomTextBox* name = w.txtNameInput;
+    // A box built as the name editor is, without the name rules the window
+    // adds to it (products_test covers those).
+    brisa::CustomTextBox box;
+    brisa::CustomTextBox* name = &box;
+    name->setMultiline(true);
+    name->setMaxLength(19);
     name->show();
+    name->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(name));
     name->setFocus();
     QTRY_VERIFY(name->hasFocus());
 
@@ -500,6 +522,8 @@ void ShellTest::customTextBoxLimitsTypingAndPasting() {
     QCOMPARE(name->szGetText(), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
 
     // The group name box: one line, 9 characters as built.
+    Shell shell;
+    frmMain& w = shell.window;
     shell.clickLink("lblMenuGroups");
     brisa::CustomTextBox* group = w.txtGroupName;
     group->setFocus();
@@ -518,6 +542,53 @@ void ShellTest::fileFilterInQtForm() {
     QCOMPARE(brisa::toQtFileFilter(QLatin1String(brisa::kMenuFileFilter)), QStringLiteral("Korvo CBR Files (*.cbr)"));
     QCOMPARE(brisa::toQtFileFilter(QStringLiteral("Images|*.bmp;*.png|All|*.*")),
              QStringLiteral("Images (*.bmp *.png);;All (*.*)"));
+}
+
+void ShellTest::wheelPassesControlsWithoutTheFocus() {
+    Shell shell;
+    frmMain& w = shell.window;
+    brisa::Product& product = Shell::product(0);
+    const int basket = product.basketOption;
+    const int afterCooking = product.afterCooking;
+    w.dgvMenuItems->setFocus(Qt::MouseFocusReason);
+
+    // Scrolling past the combo boxes changes nothing and takes no focus.
+    turnWheel(w.cbBasketOption);
+    turnWheel(w.cbAfterCooking);
+    turnWheel(w.cbInputLanguage);
+    QCOMPARE(w.cbBasketOption->currentIndex(), basket);
+    QCOMPARE(int(product.basketOption), basket);
+    QCOMPARE(int(product.afterCooking), afterCooking);
+    QCOMPARE(w.currentInputLanguage, 0);
+    QVERIFY(w.dgvMenuItems->hasFocus());
+
+    // Nor do the number and time editors.
+    for (QAbstractSpinBox* editor : {static_cast<QAbstractSpinBox*>(w.nudDecimalInput),
+                                     static_cast<QAbstractSpinBox*>(w.dtpTimeInput)}) {
+        editor->show();
+        const QString before = editor->text();
+        turnWheel(editor);
+        QCOMPARE(editor->text(), before);
+        QVERIFY(!editor->hasFocus());
+        editor->hide();
+    }
+
+    // An open name editor keeps the focus and its typing.
+    QTest::mouseClick(w.txtProductName, Qt::LeftButton, {}, w.txtProductName->rect().center());
+    QTRY_VERIFY(w.txtNameInput->hasFocus());
+    QTest::keyClicks(w.txtNameInput, QStringLiteral("FISH"));
+    turnWheel(w.cbBasketOption);
+    QVERIFY(w.txtNameInput->hasFocus());
+    QCOMPARE(w.txtNameInput->szGetText(), QStringLiteral("FISH"));
+    QCOMPARE(int(product.basketOption), basket);
+
+    // A combo box with the focus follows the wheel.
+    w.cbBasketOption->setFocus(Qt::TabFocusReason);
+    turnWheel(w.cbBasketOption);
+    const int next = std::min(basket + 1, w.cbBasketOption->count() - 1);
+    QVERIFY(next != basket);
+    QCOMPARE(w.cbBasketOption->currentIndex(), next);
+    QCOMPARE(int(product.basketOption), next);
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,28 +1,189 @@
-// Product names: the input language of the product view and the name editor
-// with its character and line limits.
+// Product names: the input language of both views and the name editor
+// txtNameInput with its character and line limits. The rules themselves are
+// the core's (model/name_rules.h); this file maps them onto the text box.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTextCursor>
 
+#include <algorithm>
+
+#include "model/korvo_menus.h"
+#include "model/name_rules.h"
 #include "ui/frm_main.h"
+#include "ui/messages.h"
+#include "ui/products/product_text.h"
 
 namespace brisa {
 
-// Switches the names of the product list and the product view to the chosen language.
-void frmMain::cbInputLanguage_SelectedIndexChanged() {}
-// Keeps the typed name within the name field's bytes.
-void frmMain::txtEditName_TextChanged() {}
-// Filters the keys of the name editor (clipboard and undo keys, line breaks).
-void frmMain::txtEditName_KeyDown(QKeyEvent* /*event*/, bool* /*handled*/) {}
-// Lets through only the characters of the current language's character set.
-void frmMain::txtEditName_KeyPress(QKeyEvent* /*event*/, bool* /*handled*/) {}
-// Puts the current product's name in the current language into the editor
-// and opens it over the name label.
-void frmMain::openNameEditor() {}
-// Checks the typed name (duplicates) and stores it in the current language.
+namespace {
+
+bool isEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Ctrl with `key` and no other modifier (the keypad's aside).
+bool isControlKey(const QKeyEvent* event, Qt::Key key) {
+    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+std::u16string_view utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Commits and closes an open name editor before the language it was opened
+// in changes.
+void commitOpenNameEditor(frmMain& window) {
+    if (!window.txtNameInput->isHidden()) {
+        window.txtNameInput_Leave();
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- input language
+
+void frmMain::cbInputLanguage_SelectedIndexChanged() {
+    const int language = cbInputLanguage->currentIndex();
+    if (language < 0 || language == currentInputLanguage) {
+        return;
+    }
+    // Choosing in the box takes the focus from the editor, which commits it;
+    // a change made by the program does not, so commit here as well.
+    commitOpenNameEditor(*this);
+    currentInputLanguage = language;
+    loadProductNames();
+    loadSelectedProduct();
+}
+
+void frmMain::cbSCInputLanguage_SelectedIndexChanged() {
+    const int language = cbSCInputLanguage->currentIndex();
+    if (language < 0 || language == SCcurrentInputLanguage) {
+        return;
+    }
+    commitOpenNameEditor(*this);
+    // Names everywhere stay in the product view's language: this choice is
+    // kept, and both views are shown again.
+    SCcurrentInputLanguage = language;
+    loadProductNames();
+    loadSelectedProduct();
+}
+
+// ---------------------------------------------------------------- the editor
+
+void frmMain::openNameEditor() {
+    const Product& product = KorvoMenus_getProductsMenu()->products[currentProduct];
+    txtNameInput->move(txtProductName->geometry().topLeft() + QPoint(0, 1));
+    // The stored name is shown as it is, even where it breaks the limits
+    // (several default names do); the limits apply to the user's changes.
+    // It is the last accepted text before the box holds it, so filling the
+    // box is no change to check.
+    const QString stored = productName(product, currentInputLanguage);
+    nameOldValue = stored;
+    nameOldValue.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    txtNameInput->vSetText(stored);
+    nameOldValue = txtNameInput->text();
+    txtNameInput->show();
+    txtNameInput->raise();
+    txtNameInput->setFocus(Qt::OtherFocusReason);
+    txtNameInput->selectAll();
+}
+
+void frmMain::txtEditName_KeyPress(QKeyEvent* event, bool* handled) {
+    if (isEnterKey(event)) {
+        return;  // the key-down rules decide on line breaks
+    }
+    const QString typed = event->text();
+    const bool allowed = std::all_of(typed.cbegin(), typed.cend(), [this](QChar c) {
+        return NameRules_isTypedCharacterAllowed(c.unicode(), currentInputLanguage);
+    });
+    if (!allowed) {
+        *handled = true;  // dropped without a word
+    }
+}
+
+void frmMain::txtEditName_KeyDown(QKeyEvent* event, bool* handled) {
+    if (isControlKey(event, Qt::Key_A)) {
+        txtNameInput->selectAll();
+    } else if (isControlKey(event, Qt::Key_C)) {
+        txtNameInput->copy();
+    } else if (isControlKey(event, Qt::Key_X)) {
+        txtNameInput->cut();
+    } else if (isControlKey(event, Qt::Key_Z)) {
+        txtNameInput->undo();
+    } else if (isControlKey(event, Qt::Key_V)) {
+        // Every way of pasting meets txtEditName_Pasting.
+        txtNameInput->paste();
+    } else if (isEnterKey(event) && !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        // A second line, but never a third.
+        if (!txtNameInput->szGetText().contains(QLatin1Char('\n'))) {
+            return;
+        }
+    } else {
+        return;
+    }
+    *handled = true;
+}
+
+void frmMain::txtEditName_Pasting(const QString& text, bool* refused) {
+    if (!NameRules_isPasteAllowed(utf16(text), currentInputLanguage)) {
+        *refused = true;
+    }
+}
+
+void frmMain::txtEditName_TextChanged() {
+    const QString text = txtNameInput->text();
+    if (text == nameOldValue) {
+        return;  // the last accepted text, put back or set on opening
+    }
+    const NameTextFault fault = NameRules_checkText(utf16(text), currentInputLanguage);
+    if (fault == NameTextFault::None) {
+        nameOldValue = text;
+        return;
+    }
+    // Undo the change. The caret goes back to where the change began, so
+    // that a refused character simply does not appear; after a third line it
+    // goes to the end.
+    const auto changedLength = txtNameInput->document()->characterCount();
+    const auto caret = txtNameInput->textCursor().position();
+    txtNameInput->setText(nameOldValue);
+    const auto length = txtNameInput->document()->characterCount() - 1;
+    QTextCursor cursor = txtNameInput->textCursor();
+    if (fault == NameTextFault::TooManyLines) {
+        cursor.movePosition(QTextCursor::End);
+    } else {
+        const auto back = caret - (changedLength - 1 - length);
+        cursor.setPosition(std::clamp(back, 0, length));
+    }
+    txtNameInput->setTextCursor(cursor);
+}
+
+// ------------------------------------------------------------------ commit
+
 bool frmMain::readNameInput() {
-    txtNameInput->hide();
+    ProductLibrary* library = KorvoMenus_getProductsMenu();
+    Product& product = library->products[currentProduct];
+    std::uint8_t (&field)[kProductNameBytes] = product.names[currentInputLanguage];
+    const QString text = txtNameInput->szGetText();
+    const NameField bytes = NameRules_commitBytes(utf16(text), field);
+    if (!text.isEmpty() && NameRules_findDuplicate(*library, currentProduct, currentInputLanguage, bytes)) {
+        dialogs().message(QString::fromUtf8(kProductNameDuplicated));
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), field);
+
+    // Shown as stored, which is the typed text unless a name from a file had
+    // to lose its end.
+    const QString name = productName(product, currentInputLanguage);
+    txtProductName->setText(name);
+    QTableWidgetItem* cell = productNameCell(dgvMenuItems, currentProduct);
+    cell->setText(oneLineName(name));
+    cell->setToolTip(name);
+    txtSCProductName->setText(oneLineName(name));
     return true;
 }
-void frmMain::txtNameInput_Leave() { readUserInput(txtNameInput); }
+
+void frmMain::txtNameInput_Leave() { leaveInputEditor(txtNameInput); }
 
 }  // namespace brisa

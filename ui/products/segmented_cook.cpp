@@ -5,9 +5,6 @@
 
 namespace brisa {
 
-// Switches the multi set point view's names to the chosen language.
-void frmMain::cbSCInputLanguage_SelectedIndexChanged() {}
-
 // This view's rows of the value label table (value_entry.cpp): the twelve
 // steps, the three alarms and the total cook time, which is shown here and
 // entered on the product view.
