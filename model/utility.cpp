@@ -7,18 +7,6 @@ namespace brisa {
 
 namespace {
 
-constexpr std::array<std::uint16_t, 256> makeCrcTable() {
-    std::array<std::uint16_t, 256> table{};
-    for (unsigned n = 0; n < 256; ++n) {
-        unsigned crc = n;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc & 1U) ? (crc >> 1) ^ 0xA001U : crc >> 1;
-        }
-        table[n] = static_cast<std::uint16_t>(crc);
-    }
-    return table;
-}
-
 constexpr char16_t kReplacement = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -52,17 +40,6 @@ void appendUtf16(std::u16string& out, char32_t cp) {
 bool isContinuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
-
-const std::array<std::uint16_t, 256> l_Crc16Table = makeCrcTable();
-
-std::uint16_t Utility_getCRC16(const void* data, std::size_t count) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    std::uint16_t crc = 0xFFFF;
-    for (std::size_t i = 0; i < count; ++i) {
-        crc = static_cast<std::uint16_t>(l_Crc16Table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8));
-    }
-    return crc;
-}
 
 std::string Utility_convertUnicodeToUtf8(std::u16string_view text) {
     std::string out;
@@ -208,6 +185,38 @@ std::uint16_t Utility_convertToKorvoPixelFormat(const Rgba& colour) {
 Rgba Utility_convertKorvoPixelToColor(std::uint16_t pixel) {
     return Rgba{static_cast<std::uint8_t>((pixel & 0x1F) << 3), static_cast<std::uint8_t>(((pixel >> 5) & 0x1F) << 3),
                 static_cast<std::uint8_t>(((pixel >> 10) & 0x1F) << 3), 255};
+}
+
+// Plain loops for the compiler to vectorise. With GCC on Linux each is also
+// built for the wider vector units of newer processors and the best one is
+// chosen when the program starts, so the build keeps needing no
+// processor-specific options.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define BRISA_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define BRISA_VECTOR_CLONES
+#endif
+
+BRISA_VECTOR_CLONES
+void Utility_convertToKorvoPixels(const std::uint8_t* __restrict rgb, std::uint16_t* __restrict pixels,
+                                  std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned red = rgb[3 * i];
+        const unsigned green = rgb[3 * i + 1];
+        const unsigned blue = rgb[3 * i + 2];
+        pixels[i] = static_cast<std::uint16_t>(((blue >> 3) << 10) | ((green >> 3) << 5) | (red >> 3));
+    }
+}
+
+BRISA_VECTOR_CLONES
+void Utility_convertKorvoPixelsToRgb(const std::uint16_t* __restrict pixels, std::uint8_t* __restrict rgb,
+                                     std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned pixel = pixels[i];
+        rgb[3 * i] = static_cast<std::uint8_t>((pixel & 0x1F) << 3);
+        rgb[3 * i + 1] = static_cast<std::uint8_t>(((pixel >> 5) & 0x1F) << 3);
+        rgb[3 * i + 2] = static_cast<std::uint8_t>(((pixel >> 10) & 0x1F) << 3);
+    }
 }
 
 }  // namespace brisa

@@ -13,7 +13,8 @@ namespace brisa {
 // CRC-16/MODBUS, byte-wise table of the reflected polynomial 0x8005.
 extern const std::array<std::uint16_t, 256> l_Crc16Table;
 
-// CRC over `count` bytes starting at `data`; a count of 0 gives 0xFFFF.
+// CRC over `count` bytes starting at `data`; a count of 0 gives 0xFFFF. It
+// runs at memory speed (see crc16.h for the paths it chooses from).
 std::uint16_t Utility_getCRC16(const void* data, std::size_t count);
 
 // UTF-16 text to UTF-8 bytes without a terminating zero; an unpaired
@@ -75,5 +76,11 @@ struct Rgba {
 std::uint16_t Utility_convertToKorvoPixelFormat(const Rgba& colour);
 // Each channel comes back with its low three bits zero; alpha is 255.
 Rgba Utility_convertKorvoPixelToColor(std::uint16_t pixel);
+
+// The same two conversions over `count` pixels at once, red-green-blue bytes
+// (3 per pixel) on one side and pixel values on the other; the results are
+// those of the single-pixel forms. Whole pictures go through these.
+void Utility_convertToKorvoPixels(const std::uint8_t* rgb, std::uint16_t* pixels, std::size_t count);
+void Utility_convertKorvoPixelsToRgb(const std::uint16_t* pixels, std::uint8_t* rgb, std::size_t count);
 
 }  // namespace brisa

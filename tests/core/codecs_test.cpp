@@ -2,8 +2,13 @@
 
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "menu_fixture.h"
+#include "menufile/menu_writer.h"
+#include "model/crc16.h"
 #include "model/records.h"
 #include "model/utility.h"
 
@@ -28,6 +33,69 @@ TEST(Crc16, ASingleChangedBitChangesTheCrc) {
     const std::uint16_t before = crcOf(bytes);
     bytes[4000] = static_cast<char>(bytes[4000] ^ 0x01);
     EXPECT_NE(crcOf(bytes), before);
+}
+
+// Every way of computing the CRC this processor can run, by name.
+struct CrcPath {
+    const char* name;
+    std::uint16_t (*update)(std::uint16_t, const void*, std::size_t);
+};
+
+std::vector<CrcPath> crcPaths() {
+    std::vector<CrcPath> paths = {{"sliced", crc16::updateSliced}, {"chosen", crc16::update}};
+    if (crc16::hasCarrylessMultiply()) {
+        paths.push_back({"folded", crc16::updateFolded});
+    }
+    if (crc16::hasWideCarrylessMultiply()) {
+        paths.push_back({"folded wide", crc16::updateFoldedWide});
+    }
+    return paths;
+}
+
+TEST(Crc16, EveryPathGivesTheCheckValue) {
+    for (const CrcPath& path : crcPaths()) {
+        EXPECT_EQ(path.update(0xFFFF, "123456789", 9), 0x4B37) << path.name;
+        EXPECT_EQ(path.update(0xFFFF, "", 0), 0xFFFF) << path.name;
+    }
+    EXPECT_EQ(crc16::updateBytewise(0xFFFF, "123456789", 9), 0x4B37);
+}
+
+// Lengths around every block size of the fast paths (8, 16, 64, 128, 256
+// bytes), every start alignment, and a CRC carried over from earlier bytes.
+TEST(Crc16, EveryPathMatchesTheByteAtATimeDefinition) {
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> bytes(16 + 700);
+    for (std::uint8_t& b : bytes) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    for (const CrcPath& path : crcPaths()) {
+        for (std::size_t offset = 0; offset < 16; ++offset) {
+            for (std::size_t count = 0; count <= 700; ++count) {
+                const std::uint8_t* data = bytes.data() + offset;
+                ASSERT_EQ(path.update(0xFFFF, data, count), crc16::updateBytewise(0xFFFF, data, count))
+                    << path.name << ", " << count << " bytes at offset " << offset;
+                ASSERT_EQ(path.update(0x1D0F, data, count), crc16::updateBytewise(0x1D0F, data, count))
+                    << path.name << ", " << count << " bytes at offset " << offset << ", carried CRC";
+            }
+        }
+    }
+}
+
+TEST(Crc16, EveryPathMatchesOnWholeFilesAndTheirRecords) {
+    Menu menu = test::defaultMenu(39);
+    const std::vector<std::uint8_t> file = buildMenuFile(*menu.library, *menu.groups, menu.images);
+    const std::uint16_t whole = crc16::updateBytewise(0xFFFF, file.data(), file.size());
+    // One icon record as the reader checks it: bytes 2..9817, an odd start.
+    const std::uint8_t* icon = file.data() + 28032 + 2;
+    const std::uint16_t iconCrc = crc16::updateBytewise(0xFFFF, icon, kIconBytes - 2);
+    EXPECT_EQ(iconCrc, file[28032] | file[28033] << 8);
+    for (const CrcPath& path : crcPaths()) {
+        EXPECT_EQ(path.update(0xFFFF, file.data(), file.size()), whole) << path.name;
+        EXPECT_EQ(path.update(0xFFFF, file.data() + 1, file.size() - 1),
+                  crc16::updateBytewise(0xFFFF, file.data() + 1, file.size() - 1))
+            << path.name;
+        EXPECT_EQ(path.update(0xFFFF, icon, kIconBytes - 2), iconCrc) << path.name;
+    }
 }
 
 TEST(TextCodec, EncodesUtf16AsUtf8) {
@@ -179,5 +247,48 @@ TEST(PixelCodec, ColoursToFifteenBitPixels) {
     // Every pixel value without bit 15 survives a trip through a colour.
     for (unsigned v = 0; v < 0x8000; ++v) {
         ASSERT_EQ(Utility_convertToKorvoPixelFormat(Utility_convertKorvoPixelToColor(static_cast<std::uint16_t>(v))), v);
+    }
+}
+
+// The whole-picture loops give what the single-pixel forms give: every one
+// of the 65536 pixel values (bit 15 included) to colours, and every one of
+// the 2^24 colours to pixel values. Odd counts and starts catch a loop
+// whose vector body or tail goes wrong.
+TEST(PixelCodec, WholePictureLoopsMatchTheSinglePixelForms) {
+    std::vector<std::uint16_t> values(65536 + 1);
+    for (unsigned v = 0; v < 65536; ++v) {
+        values[v + 1] = static_cast<std::uint16_t>(v);
+    }
+    std::vector<std::uint8_t> rgb(3 * values.size() + 1, 0xEE);
+    for (const std::size_t start : {std::size_t{1}, std::size_t{0}}) {
+        const std::size_t count = values.size() - start;
+        Utility_convertKorvoPixelsToRgb(values.data() + start, rgb.data() + 1, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rgba expected = Utility_convertKorvoPixelToColor(values[start + i]);
+            ASSERT_EQ(rgb[1 + 3 * i], expected.red) << i;
+            ASSERT_EQ(rgb[1 + 3 * i + 1], expected.green) << i;
+            ASSERT_EQ(rgb[1 + 3 * i + 2], expected.blue) << i;
+        }
+        EXPECT_EQ(rgb[0], 0xEE);  // nothing written before the start
+    }
+
+    // 65536 colours per call: every green and blue under one red, then the
+    // 256 reds.
+    std::vector<std::uint8_t> colours(3 * 65536 + 1);
+    std::vector<std::uint16_t> pixels(65536 + 1, 0xEEEE);
+    for (unsigned red = 0; red < 256; ++red) {
+        for (unsigned gb = 0; gb < 65536; ++gb) {
+            colours[1 + 3 * gb] = static_cast<std::uint8_t>(red);
+            colours[1 + 3 * gb + 1] = static_cast<std::uint8_t>(gb & 0xFF);
+            colours[1 + 3 * gb + 2] = static_cast<std::uint8_t>(gb >> 8);
+        }
+        const std::size_t count = red % 2 == 0 ? 65536 : 65535;
+        Utility_convertToKorvoPixels(colours.data() + 1, pixels.data() + 1, count);
+        for (unsigned gb = 0; gb < count; ++gb) {
+            const Rgba colour{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(gb & 0xFF),
+                              static_cast<std::uint8_t>(gb >> 8), 255};
+            ASSERT_EQ(pixels[1 + gb], Utility_convertToKorvoPixelFormat(colour)) << red << " " << gb;
+        }
+        ASSERT_EQ(pixels[0], 0xEEEE);
     }
 }
