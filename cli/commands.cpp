@@ -108,8 +108,11 @@ int runNew(const std::vector<std::string>& files, std::ostream& out, std::ostrea
 
 int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out) {
     int status = kExitOk;
+    // What a read reports depends on the file alone, not on the menu it reads
+    // into, so one menu serves every file: no start-up pictures to decode, and
+    // no 400 KB record set up and copied per file.
+    Menu menu;
     for (const std::string& file : files) {
-        Menu menu = startupMenu();
         const ReadResult result = openMenu(file, menu);
         out << (json ? checkJson(file, result) : checkLine(file, result)) << '\n';
         if (!result.ok) {

@@ -72,7 +72,8 @@ public:
             return fail(FileResult::failure(messages::kImageListCorrupted,
                                             "imageCount is " + std::to_string(imageCount)));
         }
-        auto icon = std::make_unique<Icon>();
+        auto icon = std::make_unique_for_overwrite<Icon>();
+        images_.reserve(imageCount);
         for (int k = 0; k < imageCount; ++k) {
             if (library_.iconOffsets[k] == 0) {
                 return fail(FileResult::failure(messages::kImageListCorrupted,
@@ -84,7 +85,7 @@ public:
             if (!crcMatches(*icon)) {
                 return fail(FileResult::failure(messages::imageCrc(k + 1)));
             }
-            images_.append(imageFromIcon(*icon));
+            images_.appendFromIcon(*icon);
         }
         if (library_.groupsOffset == 0) {
             return fail(FileResult::silentFailure("the header gives no groups record"));
@@ -139,6 +140,9 @@ private:
     ImageList& images_;
 };
 
+// Larger than any menu file the writer makes (423198 bytes with 40 images).
+constexpr std::uintmax_t kWholeFileLimit = 1024 * 1024;
+
 ReadResult silent(std::string detail, MenuLayout layout) {
     ReadResult result;
     static_cast<FileResult&>(result) = FileResult::silentFailure(std::move(detail));
@@ -187,7 +191,15 @@ private:
 ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images) {
     // Work on copies: a file that fails halfway must not leave a half-read
     // menu behind, and records the file leaves out keep their current values.
-    Menu staged(library, groups, ImageList{});
+    // Only what the read may keep is staged: the groups record is always read
+    // whole, and the icon slots are never touched (their pages are not even
+    // mapped in).
+    struct Staged {
+        std::unique_ptr<ProductLibrary> library = std::make_unique_for_overwrite<ProductLibrary>();
+        std::unique_ptr<ProductGroups_Tag> groups = std::make_unique_for_overwrite<ProductGroups_Tag>();
+        ImageList images;
+    } staged;
+    copyLibraryRecords(*staged.library, library);
 
     MenuLayout layout = MenuLayout::Current;
     LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
@@ -214,7 +226,7 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     bool laneRecordRead = false;
     ReadResult result = reader->readRecords(laneRecordRead);
     if (result.ok) {
-        std::memcpy(&library, staged.library.get(), sizeof(ProductLibrary));
+        copyLibraryRecords(library, *staged.library);
         std::memcpy(&groups, staged.groups.get(), sizeof(ProductGroups_Tag));
         images = std::move(staged.images);
     }
@@ -239,6 +251,17 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
             "Could not open \"" + std::string(name.begin(), name.end()) + "\": " +
             (error != 0 ? std::generic_category().message(error) : std::string("the file cannot be read")));
         return result;
+    }
+    // A menu file is at most a few hundred kilobytes: one read brings it in
+    // and the records are checked in memory. Anything else (a device, an
+    // empty or odd file, a foreign one whose header points far away) is read
+    // record by record.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size <= kWholeFileLimit) {  // an error for anything but a regular file
+        const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+        stream.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
+        MemorySource source(std::span<const std::uint8_t>(bytes.get(), static_cast<std::size_t>(stream.gcount())));
+        return readMenu(source, library, groups, images);
     }
     StreamSource source(stream);
     return readMenu(source, library, groups, images);

@@ -198,6 +198,7 @@ void KorvoMenus_setAllRecipesName() { KorvoMenus_setAllRecipesName(productGroups
 void KorvoMenus_loadDefaultMenu(ImageList& images, std::span<const ProductImage> defaultImages,
                                 ProductLibrary& library, ProductGroups_Tag& groups) {
     images.clear();
+    images.reserve(1 + static_cast<int>(defaultImages.size()));
     images.append(ProductImage{});
     for (const ProductImage& image : defaultImages) {
         images.append(image);

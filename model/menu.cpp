@@ -1,10 +1,26 @@
 #include "model/menu.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "model/korvo_menus.h"
 
 namespace brisa {
+
+namespace {
+
+constexpr std::size_t kBeforeIcons = offsetof(ProductLibrary, icons);
+constexpr std::size_t kAfterIcons = offsetof(ProductLibrary, icons) + sizeof(ProductLibrary::icons);
+static_assert(kAfterIcons == offsetof(ProductLibrary, lanes));
+
+}  // namespace
+
+void copyLibraryRecords(ProductLibrary& to, const ProductLibrary& from) {
+    std::memcpy(&to, &from, kBeforeIcons);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(&to) + kAfterIcons, reinterpret_cast<const std::uint8_t*>(&from) + kAfterIcons,
+                sizeof(ProductLibrary) - kAfterIcons);
+}
 
 Menu::Menu() : library(std::make_unique<ProductLibrary>()), groups(std::make_unique<ProductGroups_Tag>()) {
     std::memset(library.get(), 0, sizeof(ProductLibrary));
@@ -12,9 +28,10 @@ Menu::Menu() : library(std::make_unique<ProductLibrary>()), groups(std::make_uni
 }
 
 Menu::Menu(const ProductLibrary& fromLibrary, const ProductGroups_Tag& fromGroups, const ImageList& fromImages)
-    : library(std::make_unique<ProductLibrary>()), groups(std::make_unique<ProductGroups_Tag>()), images(fromImages) {
-    std::memcpy(library.get(), &fromLibrary, sizeof(ProductLibrary));
+    : Menu() {
+    copyLibraryRecords(*library, fromLibrary);
     std::memcpy(groups.get(), &fromGroups, sizeof(ProductGroups_Tag));
+    images = fromImages;
 }
 
 Menu::Menu(const Menu& other) : Menu(*other.library, *other.groups, other.images) {}
@@ -22,10 +39,9 @@ Menu::Menu(const Menu& other) : Menu(*other.library, *other.groups, other.images
 Menu& Menu::operator=(const Menu& other) {
     if (this != &other) {
         if (!library) {
-            library = std::make_unique<ProductLibrary>();
-            groups = std::make_unique<ProductGroups_Tag>();
+            *this = Menu();
         }
-        std::memcpy(library.get(), other.library.get(), sizeof(ProductLibrary));
+        copyLibraryRecords(*library, *other.library);
         std::memcpy(groups.get(), other.groups.get(), sizeof(ProductGroups_Tag));
         images = other.images;
     }
@@ -35,7 +51,10 @@ Menu& Menu::operator=(const Menu& other) {
 Menu::~Menu() = default;
 
 bool Menu::sameRecords(const Menu& other) const {
-    return std::memcmp(library.get(), other.library.get(), sizeof(ProductLibrary)) == 0 &&
+    const auto* mine = reinterpret_cast<const std::uint8_t*>(library.get());
+    const auto* theirs = reinterpret_cast<const std::uint8_t*>(other.library.get());
+    return std::memcmp(mine, theirs, kBeforeIcons) == 0 &&
+           std::memcmp(mine + kAfterIcons, theirs + kAfterIcons, sizeof(ProductLibrary) - kAfterIcons) == 0 &&
            std::memcmp(groups.get(), other.groups.get(), sizeof(ProductGroups_Tag)) == 0;
 }
 

@@ -11,6 +11,11 @@
 
 namespace brisa {
 
+// Copies every byte of the library record but its icon slots: they hold
+// nothing (the pictures live in the image list) and are over nine tenths of
+// the record.
+void copyLibraryRecords(ProductLibrary& to, const ProductLibrary& from);
+
 struct Menu {
     // On the heap: the library record alone is over 400 KB.
     std::unique_ptr<ProductLibrary> library;
@@ -19,13 +24,15 @@ struct Menu {
 
     Menu();  // all-zero records and no pictures, like the working records before start-up
     Menu(const ProductLibrary& library, const ProductGroups_Tag& groups, const ImageList& images);
+    // Copies leave the icon slots out (see copyLibraryRecords); those of a
+    // new Menu are zero.
     Menu(const Menu& other);
     Menu& operator=(const Menu& other);  // copies into the records it already has
     Menu(Menu&&) noexcept = default;
     Menu& operator=(Menu&&) noexcept = default;
     ~Menu();
 
-    // Byte for byte equal records, whatever the pictures.
+    // Byte for byte equal records, icon slots aside, whatever the pictures.
     bool sameRecords(const Menu& other) const;
     friend bool operator==(const Menu& a, const Menu& b) { return a.sameRecords(b) && a.images == b.images; }
 

@@ -1,8 +1,14 @@
 #include "model/product_image.h"
 
+#include <utility>
+
 namespace brisa {
 
 ProductImage::ProductImage() { rgb_.fill(255); }
+
+ProductImage::ProductImage(const Icon& icon) {
+    Utility_convertKorvoPixelsToRgb(&icon.pixels[0][0], rgb_.data(), static_cast<std::size_t>(kSide) * kSide);
+}
 
 Rgba ProductImage::pixel(int x, int y) const {
     const std::size_t at = 3 * (static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x));
@@ -24,6 +30,22 @@ bool ImageList::append(const ProductImage& image) {
     return true;
 }
 
+bool ImageList::append(ProductImage&& image) {
+    if (isFull()) {
+        return false;
+    }
+    images_.push_back(std::move(image));
+    return true;
+}
+
+bool ImageList::appendFromIcon(const Icon& icon) {
+    if (isFull()) {
+        return false;
+    }
+    images_.emplace_back(icon);
+    return true;
+}
+
 void ImageList::removeAt(int index) {
     images_.erase(images_.begin() + index);
 }
@@ -37,21 +59,10 @@ void iconFromImage(const ProductImage& image, Icon& icon) {
     icon.bitsPerPixel = 16;
     icon.iconReserved1 = 0;
     icon.iconReserved2 = 0;
-    for (int y = 0; y < kImageSide; ++y) {
-        for (int x = 0; x < kImageSide; ++x) {
-            icon.pixels[y][x] = Utility_convertToKorvoPixelFormat(image.pixel(x, y));
-        }
-    }
+    // Both sides hold the rows top row first, left to right.
+    Utility_convertToKorvoPixels(image.rgb(), &icon.pixels[0][0], static_cast<std::size_t>(kImageSide) * kImageSide);
 }
 
-ProductImage imageFromIcon(const Icon& icon) {
-    ProductImage image;
-    for (int y = 0; y < kImageSide; ++y) {
-        for (int x = 0; x < kImageSide; ++x) {
-            image.setPixel(x, y, Utility_convertKorvoPixelToColor(icon.pixels[y][x]));
-        }
-    }
-    return image;
-}
+ProductImage imageFromIcon(const Icon& icon) { return ProductImage(icon); }
 
 }  // namespace brisa

@@ -18,6 +18,8 @@ public:
 
     // A white picture: the editor's image 0.
     ProductImage();
+    // The picture an icon record holds (see imageFromIcon).
+    explicit ProductImage(const Icon& icon);
 
     Rgba pixel(int x, int y) const;
     void setPixel(int x, int y, const Rgba& colour);  // alpha is dropped: images are opaque
@@ -39,8 +41,13 @@ public:
 
     int count() const { return static_cast<int>(images_.size()); }
     bool isFull() const { return count() >= kCapacity; }
+    // Room for `count` pictures without moving them again.
+    void reserve(int count) { images_.reserve(static_cast<std::size_t>(count)); }
     // False, leaving the list as it was, when the list is full.
     bool append(const ProductImage& image);
+    bool append(ProductImage&& image);
+    // Decodes `icon` straight into a new last picture; false when full.
+    bool appendFromIcon(const Icon& icon);
     const ProductImage& at(int index) const { return images_.at(static_cast<std::size_t>(index)); }
     ProductImage& at(int index) { return images_.at(static_cast<std::size_t>(index)); }
     void removeAt(int index);

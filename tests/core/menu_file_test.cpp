@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,44 @@ TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
 
 // ---- reader -------------------------------------------------------------
 
+// The bytes the writer produced before its CRC and pixel loops were
+// rewritten for speed, as FNV-1a hashes: a faster writer must still write
+// the very same files.
+TEST(MenuWriter, WritesTheSameBytesAsEver) {
+    const auto fnv1a = [](const Bytes& bytes) {
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        for (const std::uint8_t b : bytes) {
+            hash = (hash ^ b) * 0x100000001b3ULL;
+        }
+        return hash;
+    };
+    struct Case {
+        int extraImages;
+        bool randomProducts;
+        std::size_t size;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {0, false, 40296, 0x1cb214d60fdaea16ULL},
+        {16, false, 197384, 0x2b0507fbf73f7b01ULL},
+        {39, false, 423198, 0xd44394f32d75ca8dULL},
+        {39, true, 423198, 0x91eb0b8c977026f0ULL},
+    };
+    for (const Case& c : cases) {
+        Menu menu = test::defaultMenu(c.extraImages);
+        if (c.randomProducts) {
+            std::mt19937 random(12);
+            auto* bytes = reinterpret_cast<std::uint8_t*>(menu.library->products);
+            for (std::size_t i = 0; i < sizeof menu.library->products; ++i) {
+                bytes[i] = static_cast<std::uint8_t>(random());
+            }
+        }
+        const Bytes file = write(menu);
+        EXPECT_EQ(file.size(), c.size) << c.extraImages;
+        EXPECT_EQ(fnv1a(file), c.hash) << c.extraImages << (c.randomProducts ? " with random products" : "");
+    }
+}
+
 TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
     Menu saved = test::defaultMenu(39);
     saved.library->config.configReserved[4] = 0xEE;
@@ -194,6 +234,49 @@ TEST(MenuReader, ThroughAFileOnDisk) {
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_TRUE(loaded.sameRecords(saved));
     EXPECT_EQ(loaded.images.count(), 17);
+}
+
+// Files of menu size are read whole and checked in memory, larger ones
+// record by record: both must report what the bytes alone report.
+TEST(MenuReader, FilesOnDiskReadAsTheSameBytesInMemory) {
+    TempDir dir;
+    Menu saved = test::defaultMenu(39);
+    const Bytes file = write(saved);
+    Bytes far = file;  // a valid menu with a megabyte of trailing bytes
+    far.resize(file.size() + 1024 * 1024 + 7, 0x5A);
+    Bytes moved = far;  // its groups record copied past the first megabyte
+    const std::size_t groupsAt = peek<std::int32_t>(file, offsetof(ProductLibrary, groupsOffset));
+    std::memcpy(moved.data() + moved.size() - kGroupsBytes, file.data() + groupsAt, kGroupsBytes);
+    poke<std::int32_t>(moved, offsetof(ProductLibrary, groupsOffset), static_cast<std::int32_t>(moved.size() - kGroupsBytes));
+    resealHeader(moved);
+    Bytes badIcon = file;
+    badIcon[iconAt(39) + 100] ^= 0x01;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"menu", file, true},
+        {"cut inside the groups record", Bytes(file.begin(), file.end() - 5), false},
+        {"damaged last icon", badIcon, false},
+        {"shorter than the header", Bytes(file.begin(), file.begin() + 300), false},
+        {"empty", Bytes{}, false},
+        {"trailing megabyte", far, true},
+        {"groups beyond the first megabyte", moved, true},
+    };
+    for (const auto& [name, bytes, ok] : cases) {
+        writeFile(dir / "menu.cbr", bytes);
+        Menu fromDisk = test::defaultMenu(1);
+        Menu fromMemory = test::defaultMenu(1);
+        const ReadResult diskResult = readMenuFile(dir / "menu.cbr", *fromDisk.library, *fromDisk.groups, fromDisk.images);
+        const ReadResult memoryResult = readMenuBytes(bytes, *fromMemory.library, *fromMemory.groups, fromMemory.images);
+        EXPECT_EQ(diskResult.ok, memoryResult.ok) << name;
+        EXPECT_EQ(diskResult.message, memoryResult.message) << name;
+        EXPECT_EQ(diskResult.detail, memoryResult.detail) << name;
+        EXPECT_TRUE(fromDisk == fromMemory) << name;
+        EXPECT_EQ(diskResult.ok, ok) << name << ": " << diskResult.detail;
+    }
 }
 
 TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
