@@ -15,8 +15,10 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "model/crc16.h"
 #include "model/menu.h"
 #include "model/product_image.h"
+#include "model/utility.h"
 
 namespace {
 
@@ -74,6 +76,74 @@ void BM_Memcpy(benchmark::State& state) {
     setBytes(state);
 }
 BENCHMARK(BM_Memcpy);
+
+// The CRC over as many bytes as the largest file holds, through each path
+// this processor can run; BM_Crc16 is the one Utility_getCRC16 uses.
+template <std::uint16_t (*Update)(std::uint16_t, const void*, std::size_t)>
+void crcBenchmark(benchmark::State& state, bool available = true) {
+    if (!available) {
+        state.SkipWithError("this processor lacks the instructions");
+        return;
+    }
+    std::vector<std::uint8_t> bytes(kFileBytes);
+    std::mt19937 random(1);
+    for (std::uint8_t& b : bytes) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Update(0xFFFF, bytes.data(), bytes.size()));
+    }
+    setBytes(state);
+}
+
+void BM_Crc16(benchmark::State& state) { crcBenchmark<crc16::update>(state); }
+BENCHMARK(BM_Crc16);
+void BM_Crc16Sliced(benchmark::State& state) { crcBenchmark<crc16::updateSliced>(state); }
+BENCHMARK(BM_Crc16Sliced);
+void BM_Crc16Folded(benchmark::State& state) {
+    crcBenchmark<crc16::updateFolded>(state, crc16::hasCarrylessMultiply());
+}
+BENCHMARK(BM_Crc16Folded);
+void BM_Crc16FoldedWide(benchmark::State& state) {
+    crcBenchmark<crc16::updateFoldedWide>(state, crc16::hasWideCarrylessMultiply());
+}
+BENCHMARK(BM_Crc16FoldedWide);
+void BM_Crc16Bytewise(benchmark::State& state) { crcBenchmark<crc16::updateBytewise>(state); }
+BENCHMARK(BM_Crc16Bytewise);
+
+// The 40 pictures of a full menu to icon pixels and back (196000 pixels).
+void BM_PixelsToIcons(benchmark::State& state) {
+    Menu menu = fullMenu();
+    std::vector<Icon> icons(kMaxImages);
+    for (auto _ : state) {
+        for (int k = 0; k < kMaxImages; ++k) {
+            iconFromImage(menu.images.at(k), icons[static_cast<std::size_t>(k)]);
+        }
+        benchmark::DoNotOptimize(icons.data());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_PixelsToIcons);
+
+void BM_IconsToPixels(benchmark::State& state) {
+    Menu menu = fullMenu();
+    std::vector<Icon> icons(kMaxImages);
+    for (int k = 0; k < kMaxImages; ++k) {
+        iconFromImage(menu.images.at(k), icons[static_cast<std::size_t>(k)]);
+    }
+    std::vector<ProductImage> pictures(kMaxImages);
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            Utility_convertKorvoPixelsToRgb(&icons[k].pixels[0][0], pictures[k].rgb(),
+                                            static_cast<std::size_t>(kImageSide) * kImageSide);
+        }
+        benchmark::DoNotOptimize(pictures.data());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_IconsToPixels);
 
 void BM_BuildMenuFile(benchmark::State& state) {
     Menu menu = fullMenu();

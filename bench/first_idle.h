@@ -1,0 +1,47 @@
+// Ends a GUI benchmark program at its first idle moment after the first
+// paint: once some widget has painted, the next time the event loop is about
+// to wait for events, the process prints its peak memory and exits at once
+// (no teardown, which the user never waits for). The caller times the whole
+// process from the outside, start to exit.
+#pragma once
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
+namespace brisa::bench {
+
+class FirstIdleAfterPaint : public QObject {
+public:
+    FirstIdleAfterPaint() {
+        QCoreApplication::instance()->installEventFilter(this);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (painted_) {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_ = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+}  // namespace brisa::bench
