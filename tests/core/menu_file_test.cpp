@@ -266,7 +266,7 @@ TEST(MenuReader, FilesOnDiskReadAsTheSameBytesInMemory) {
         {"groups beyond the first megabyte", moved, true},
     };
     for (const auto& [name, bytes, ok] : cases) {
-        writeFile(dir / "menu.cbr", bytes);
+        test::writeFile(dir / "menu.cbr", bytes);
         Menu fromDisk = test::defaultMenu(1);
         Menu fromMemory = test::defaultMenu(1);
         const ReadResult diskResult = readMenuFile(dir / "menu.cbr", *fromDisk.library, *fromDisk.groups, fromDisk.images);
