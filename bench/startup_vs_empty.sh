@@ -9,12 +9,13 @@ set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
 rounds=${2:-15}
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 now() { date +%s%N; }
 run() {  # prints "milliseconds peak_kb"
     local start end rss
     start=$(now)
-    rss=$("$1" | awk '/^peak_rss_kb/ { print $2 }')
+    rss=$("$1" 2>/dev/null | awk '/^peak_rss_kb/ { print $2 }')
     end=$(now)
     echo "$(((end - start) / 1000)) $rss" | awk '{ printf "%.1f %d\n", $1 / 1000, $2 }'
 }
