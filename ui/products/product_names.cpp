@@ -2,8 +2,6 @@
 // txtNameInput with its character and line limits. The rules themselves are
 // the core's (model/name_rules.h); this file maps them onto the text box.
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
 
