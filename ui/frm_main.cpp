@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "model/korvo_menus.h"
+#include "resources/app_icon.h"
 #include "resources/default_images.h"
 #include "ui/frm_about.h"
 #include "ui/messages.h"
@@ -25,7 +26,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), dialogs_(std::make_uniq
     SelectLaneLanguage = 0;
 
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QLatin1String(kAppIconResource)));
+    setWindowIcon(appIcon());
     lstDefaultProductImages = defaultProductImages();
 
     // ui/frm_main_controls.cpp

@@ -36,22 +36,34 @@ constexpr int kRowHeight = 23;
 
 enum class Look { SectionHeader, Caption, Value, StepCaption, Display };
 
-QString lookStyle(Look look) {
+// A bordered label carries its look in this property, and one style sheet on
+// the window draws every look: Qt parses and matches one sheet instead of one
+// per label.
+constexpr const char* kLookProperty = "look";
+
+QString lookName(Look look) {
     switch (look) {
     case Look::SectionHeader:
     case Look::Caption:
     case Look::Display:
-        return QStringLiteral("border: 1px solid #646464;");
+        return QStringLiteral("framed");
     case Look::Value:
-        return QStringLiteral("border: 1px solid #646464; background-color: %1;").arg(kLightSteelBlue.name());
+        return QStringLiteral("value");
     case Look::StepCaption:
-        return QStringLiteral("border: 1px solid #646464; background-color: white;");
+        return QStringLiteral("step");
     }
     return {};
 }
 
+QString windowStyleSheet() {
+    return QStringLiteral("QLabel[look=\"framed\"] { border: 1px solid #646464; }\n"
+                          "QLabel[look=\"value\"] { border: 1px solid #646464; background-color: %1; }\n"
+                          "QLabel[look=\"step\"] { border: 1px solid #646464; background-color: white; }\n")
+        .arg(kLightSteelBlue.name());
+}
+
 void applyLook(QLabel* label, Look look) {
-    label->setStyleSheet(lookStyle(look));
+    label->setProperty(kLookProperty, lookName(look));
     switch (look) {
     case Look::SectionHeader:
         label->setFont(fonts::caption(8.25, true));
@@ -171,6 +183,8 @@ ViewPanel* viewPanel(QWidget* parent, const char* name) {
 }  // namespace
 
 void frmMain::buildViews() {
+    // Before any control exists, so each is polished once, with the sheet.
+    setStyleSheet(windowStyleSheet());
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("clientArea"));
     auto* layout = new QGridLayout(central);
@@ -319,7 +333,7 @@ void frmMain::buildSegmentedCookView() {
     txtSCTotalTime = label(v, "txtSCTotalTime", {}, Look::Display, QRect(kColumns[0], 59, kValueWidth, kRowHeight));
     lblSCInputLanguage = label(v, "lblSCInputLanguage", QStringLiteral("Input Language"), Look::Caption,
                                QRect(kColumns[1], 59, kValueWidth, kRowHeight));
-    lblSCInputLanguage->setStyleSheet(QStringLiteral("border: none;"));
+    lblSCInputLanguage->setProperty(kLookProperty, QVariant());  // no border
     cbSCInputLanguage = comboBox(v, "cbSCInputLanguage", languageNames(), 9.75, QRect(kColumns[2], 59, 121, 24));
 
     lblSCCookTime = stepCaption("lblSCCookTime", QStringLiteral("Cook Time"), kColumns[0], 90);

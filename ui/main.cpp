@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "resources/default_images.h"
+#include "resources/app_icon.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.output.toLocal8Bit().constData(), refused ? stderr : stdout);
         return commandLine.exitCode;
     }
-    application.setWindowIcon(QIcon(QLatin1String(brisa::kAppIconResource)));
+    application.setWindowIcon(brisa::appIcon());
     // Ties the window to the installed desktop entry (task bar, icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("brisa-plattor"));
 

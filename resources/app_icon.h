@@ -1,0 +1,13 @@
+// The editor's window icon.
+#pragma once
+
+#include <QIcon>
+
+namespace brisa {
+
+// The application icon at 16, 24, 32, 48 and 64 pixels, the sizes platforms
+// ask a window for. Each size is decoded only when the platform first draws
+// it, and none at all where windows show no icon.
+QIcon appIcon();
+
+}  // namespace brisa
