@@ -42,6 +42,7 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"dump", {}, {"--images"}},
         {"build", {}, {"-o"}},
         {"diff", {"--json"}, {}},
+        {"lint", {}, {}},
         {"images", {}, {}},
     };
     return specs;
@@ -235,6 +236,9 @@ std::string usageText() {
            "  diff [--json] A B       print each field whose value differs between the\n"
            "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"
            "                          one JSON object per line: path, old, new\n"
+           "  lint FILE...            print each value of each FILE that the editor's rules\n"
+           "                          would refuse or the controller cannot use, one\n"
+           "                          \"FILE: PATH = VALUE: RULE\" per line\n"
            "  images add MENU PICTURE...\n"
            "                          import each PICTURE (BMP, JPEG, GIF, PNG) as the editor\n"
            "                          does and append it to the images of MENU; all or none\n"
@@ -246,7 +250,8 @@ std::string usageText() {
            "\n"
            "Exit status: 0 on success, 1 when a file could not be written or read,\n"
            "2 on a usage error. diff: 0 when the menus are equal, 1 when they differ,\n"
-           "2 when a file cannot be read or on a usage error.\n";
+           "2 when a file cannot be read or on a usage error. lint: 0 when every FILE\n"
+           "is clean, 1 with findings, 2 when a file cannot be read or on a usage error.\n";
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -295,6 +300,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (command == "images") {
         return runImages(given.files, out, err);
+    }
+    if (command == "lint") {
+        if (given.files.empty()) {
+            return usageError(err, "lint needs at least one FILE");
+        }
+        return runLint(given.files, out, err);
     }
     if (command == "diff") {
         if (given.files.size() != 2) {

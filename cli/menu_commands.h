@@ -43,4 +43,26 @@ int runBuild(const std::string& jsonFile, const std::string& output, std::ostrea
 
 int runDiff(const std::string& fileA, const std::string& fileB, bool json, std::ostream& out, std::ostream& err);
 
+// One value of a menu that the editor's rules would refuse or that the
+// controller cannot use: where it is (a dump path), its value, and the rule
+// in the editor's words. `productDisabled`: it belongs to a product that is
+// switched off, which the controller does not offer but still holds.
+struct Finding {
+    std::string path;
+    Json value;
+    std::string rule;
+    bool productDisabled = false;
+};
+
+// Every finding of `menu`, in record order.
+std::vector<Finding> lintMenu(const Menu& menu);
+
+// "FILE: products[3].cookTemp = 400: Value is out of valid range! ..."; a
+// line break of the editor's text becomes a blank.
+std::string findingLine(const std::string& file, const Finding& finding);
+
+// Lints every file: 0 when all are clean, 1 with findings, 2 when a file
+// cannot be read (its check line goes to `err`, the others are still linted).
+int runLint(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
 }  // namespace brisa::cli

@@ -72,5 +72,14 @@ inline constexpr const char* kProductNameDuplicated = "Product name is duplicate
 // ------------------------------------------------------------------- images
 
 // -------------------------------------------------------- groups and lanes
+inline constexpr const char* kMaxGroupsReached = "Can not add new group. Max groups count reached!";
+inline constexpr const char* kDeleteGroupQuestion = "Delete selected group?";
+// Caption kDeleteCaption, as for products.
+inline constexpr const char* kGroupNameEmpty = "Group name could not be empty!";
+// '"' + the name as typed + '"' + this (it begins with a blank).
+inline constexpr const char* kGroupNameReservedAfter = " group name is reserved!";
+inline constexpr const char* kGroupNameDuplicated = "Group name is duplicated!";
+// The lanes view's last group entry; always English.
+inline constexpr const char* kAllRecipeEntry = "ALL RECIPE";
 
 }  // namespace brisa

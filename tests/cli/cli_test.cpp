@@ -186,6 +186,8 @@ TEST(CliUsage, ErrorsAndHelp) {
         {{"build", "a.json", "-o"}, cli::kExitUsage, false},
         {{"build", "a.json", "--json", "-o", "a.cbr"}, cli::kExitUsage, false},
         {{"diff", "a.cbr"}, cli::kExitUsage, false},
+        {{"lint"}, cli::kExitUsage, false},
+        {{"lint", "--json", "a.cbr"}, cli::kExitUsage, false},
         {{"diff", "a.cbr", "b.cbr", "c.cbr"}, cli::kExitUsage, false},
         {{"diff", "--xml", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
         {{"diff", "a.cbr", "--help"}, cli::kExitOk, true},
