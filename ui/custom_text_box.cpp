@@ -112,6 +112,30 @@ int CustomTextBox::roomLeft() const {
     return std::max(0, maxLength_ - used);
 }
 
+int CustomTextBox::nameBytes(const QString& plain) {
+    int bytes = 0;
+    for (const QChar c : plain) {
+        if (c == kLf || c == QChar::ParagraphSeparator) {
+            bytes += 1;  // LF in the name
+        } else if (c == kLoneCr) {
+            // szGetText leaves CRs out.
+        } else if (c.isSurrogate()) {
+            bytes += 2;  // a pair takes four
+        } else {
+            bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
+
+int CustomTextBox::bytesLeft() const {
+    if (maxUtf8Bytes_ <= 0) {
+        return std::numeric_limits<int>::max();
+    }
+    const int used = nameBytes(toPlainText()) - nameBytes(textCursor().selectedText());
+    return std::max(0, maxUtf8Bytes_ - used);
+}
+
 void CustomTextBox::keyPressEvent(QKeyEvent* event) {
     bool handled = false;
     emit keyDown(event, &handled);
@@ -134,7 +158,8 @@ void CustomTextBox::keyPressEvent(QKeyEvent* event) {
             return;
         }
         const int needed = lineBreak ? 2 : static_cast<int>(typed.size());
-        if (needed > roomLeft()) {
+        const int neededBytes = lineBreak ? 1 : nameBytes(typed);
+        if (needed > roomLeft() || neededBytes > bytesLeft()) {
             event->accept();
             return;
         }
@@ -158,13 +183,16 @@ void CustomTextBox::insertFromMimeData(const QMimeData* source) {
         pasted = pasted.section(kLf, 0, 0);
     }
     int room = roomLeft();
+    int bytes = bytesLeft();
     QString accepted;
     for (const QChar c : pasted) {
         const int cost = c == kLf ? 2 : 1;
-        if (cost > room) {
+        const int byteCost = nameBytes(QString(c));
+        if (cost > room || byteCost > bytes) {
             break;
         }
         room -= cost;
+        bytes -= byteCost;
         accepted += c;
     }
     if (!accepted.isEmpty() || textCursor().hasSelection()) {

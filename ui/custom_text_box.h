@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+
 class QKeyEvent;
 
 namespace brisa {
@@ -34,6 +35,12 @@ public:
     // 0: no limit.
     void setMaxLength(int maxLength) { maxLength_ = maxLength; }
     int maxLength() const { return maxLength_; }
+    // Limit on the UTF-8 bytes of the name the box holds (a line break
+    // counts as the one byte it takes in a name); 0: no limit. Like the
+    // character limit it applies to typing and pasting: a character that
+    // would pass it is not taken.
+    void setMaxUtf8Bytes(int maxBytes) { maxUtf8Bytes_ = maxBytes; }
+    int maxUtf8Bytes() const { return maxUtf8Bytes_; }
 
 signals:
     // Before the box acts on a key. Setting *handled keeps the key from the box.
@@ -53,9 +60,13 @@ private:
     // when the selection is replaced.
     int roomLeft() const;
     static int boxLength(const QString& plain);
+    // The same in UTF-8 bytes of the name.
+    int bytesLeft() const;
+    static int nameBytes(const QString& plain);
 
     bool multiline_ = true;
     int maxLength_ = 0;
+    int maxUtf8Bytes_ = 0;
 };
 
 }  // namespace brisa
