@@ -10,6 +10,7 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "model/group_rules.h"
 #include "model/korvo_menus.h"
 #include "resources/default_images.h"
 #include "ui/frm_main.h"
@@ -34,9 +35,8 @@ QString titleFor(const QString& fileName) {
 }
 
 // The controller needs a product in each of the twelve all-recipes lanes.
-bool allRecipesLanesFilled(frmMain& window) {
-    const auto& lanes = KorvoMenus_getProductsMenu()->lanes.laneProduct[0];
-    const bool filled = std::all_of(lanes, lanes + kEditableLanes, [](std::uint8_t lane) { return lane != 0; });
+bool checkAllRecipesLanes(frmMain& window) {
+    const bool filled = allRecipesLanesFilled(*KorvoMenus_getProductsMenu());
     if (!filled) {
         window.dialogs().message(QString::fromUtf8(kSelectAllLanes));
     }
@@ -75,20 +75,6 @@ void frmMain::loadDefaultLaneData() {
     brisa::loadDefaultLaneData(*KorvoMenus_getProductsMenu());
 }
 
-bool frmMain::isAnyGroupNameEmpty() {
-    const ProductGroups_Tag* groups = KorvoMenus_getProductGroups();
-    const int userGroups = std::min<int>(groups->groupCount, kMaxUserGroups);
-    for (int row = 0; row < userGroups; ++row) {
-        if (groups->groupNames[currentInputLanguage][row + 1][0] == 0) {
-            dialogs().message(QString::fromUtf8(kGroupNameEmptyBefore) + QString::number(row + 1) +
-                                  QString::fromUtf8(kGroupNameEmptyAfter),
-                              QString::fromUtf8(kWarningDotsCaption), QMessageBox::Warning, QMessageBox::Ok);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool frmMain::writeMenuFile(const QString& fileName) {
     if (isAnyGroupNameEmpty()) {
         return false;
@@ -111,7 +97,7 @@ bool frmMain::readMenuFile(const QString& fileName) {
 }
 
 bool frmMain::saveMenuFile() {
-    if (!allRecipesLanesFilled(*this)) {
+    if (!checkAllRecipesLanes(*this)) {
         return false;
     }
     if (!menuFileName.isEmpty()) {
@@ -121,7 +107,7 @@ bool frmMain::saveMenuFile() {
 }
 
 bool frmMain::saveAsNewMenuFile() {
-    if (!allRecipesLanesFilled(*this)) {
+    if (!checkAllRecipesLanes(*this)) {
         return false;
     }
     if (isAnyGroupNameEmpty()) {

@@ -298,7 +298,6 @@ public:
     bool readMenuFile(const QString& fileName);
     void loadDefaultMenu();
     void loadDefaultLaneData();
-    bool isAnyGroupNameEmpty();
     // Runs for every close (title bar, Alt+F4, File Exit): closeEvent (in
     // frm_main.cpp) calls it. Ignoring the event keeps the window open.
     void frmMain_FormClosing(QCloseEvent* event);
@@ -417,8 +416,28 @@ public:
     void btnImageList_Click();
 
     // --------------------------------------- menu groups (ui/groups/menu_groups.cpp)
+    // Fills the whole groups view from the groups record (a groupCount of 8
+    // or more becomes 0), rebuilds the lanegroup entries and makes the first
+    // group current.
     void setGroupsView();
+    // Group rows, lanegroup entries and product rows in the current language.
+    void loadGroupAndProductNames();
+    // Shows the current group (name box, ON/OFF, bold ON rows, ticks) when it
+    // is a user group, and fills the twelve lane lists for the lanes view's
+    // entry at position currentGroup.
+    void loadSelectedGroup();
+    // Toggles the membership of product `index` in the current group.
+    void groupProductClicked(int index);
+    void addNewGroup();
     void deleteSelectedGroup();
+    void setGroupOnOff(bool isEnabled);
+    // Commits the name box as the current group's name in the current
+    // language; false (after its message) when refused, the box then showing
+    // the stored name again.
+    bool saveGroupName();
+    // True, after its warning, when a user group has no name in the current
+    // language; such a menu is not saved.
+    bool isAnyGroupNameEmpty();
     void cbGroupLanguage_SelectedIndexChanged();
     void dgvMenuGroupProducts_CellMouseClick(int row, int column, Qt::MouseButton button, QPoint positionInCell);
     void dgvMenuGroupProducts_SelectionChanged();
@@ -427,12 +446,21 @@ public:
     void btnDeleteGroup_Click();
     void txtGroupName_KeyDown(QKeyEvent* event, bool* handled);
     void txtGroupName_KeyPress(QKeyEvent* event, bool* handled);
+    // Text pasted or dropped into the name box, whatever way: refused whole
+    // when a character of it is not mapped.
+    void txtGroupName_Pasting(const QString& text, bool* refused);
     void txtGroupName_Leave();
     void rbGroupEnabled_CheckedChanged();
 
     // -------------------------------------------------- lanes (ui/groups/lanes.cpp)
-    // Fills the lanes view and shows it, hiding the other three views.
+    // Shows the lanes view (hiding the other three) with the stored lanes of
+    // the remembered entry; a lane whose product is not eligible shows none.
     void loadSelectionFeilds();
+    // Empties the twelve lane lists.
+    void lanesclear();
+    // Stores item laneProductIndex of lane laneIndex (1..12) for the
+    // lanegroup entry at lanegroupIndex.
+    void SaveData(int lanegroupIndex, int laneProductIndex, int laneIndex);
     void lanegroup_SelectedIndexChanged();
     void languageselection_SelectedIndexChanged();
     void lane1_SelectedIndexChanged();
@@ -478,6 +506,22 @@ private:
     std::vector<ValueLabelRow> valueLabelRows_;
     // Each editor's target: the value label it was last opened for.
     QHash<const QWidget*, QWidget*> editorTargets_;
+
+    // ui/groups/menu_groups.cpp
+    // The slot of the current group, or 0 when no user group is current.
+    int currentGroupSlot() const;
+    // Rebuilds the rows of dgvMenuGroups from the record, without running
+    // its selection handler.
+    void fillGroupRows();
+    // ON rows bold, all others regular.
+    void showGroupRowFonts();
+
+    // ui/groups/lanes.cpp
+    // Fills the twelve lane lists, without a selection, with the eligible
+    // products of the lanegroup entry at position `entry`.
+    void fillLaneLists(int entry);
+    // The user chose an item in lane `lane` (1..12).
+    void laneSelectionChanged(int lane);
 
     std::unique_ptr<Dialogs> dialogs_;
     bool altAlone_ = false;  // Alt is down and no other key came since

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QStringList>
 
+#include "model/group_rules.h"
 #include "ui/fonts.h"
 #include "ui/frm_main.h"
 #include "ui/wheel_guard.h"
@@ -416,6 +417,8 @@ void frmMain::buildGroupsView() {
     txtGroupName = named(new CustomTextBox(v), "txtGroupName");
     txtGroupName->setMultiline(false);
     txtGroupName->setMaxLength(9);
+    // A name's field holds 27 bytes of UTF-8; ten kana would take 30.
+    txtGroupName->setMaxUtf8Bytes(kGroupNameTextBytes);
     txtGroupName->setFont(fonts::value(9.75, true));
     txtGroupName->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     txtGroupName->document()->setDocumentMargin(1);
@@ -590,6 +593,7 @@ void frmMain::connectHandlers() {
     connect(btnDeleteGroup, &QPushButton::clicked, this, &frmMain::btnDeleteGroup_Click);
     connect(txtGroupName, &CustomTextBox::keyDown, this, &frmMain::txtGroupName_KeyDown);
     connect(txtGroupName, &CustomTextBox::keyPress, this, &frmMain::txtGroupName_KeyPress);
+    connect(txtGroupName, &CustomTextBox::pasting, this, &frmMain::txtGroupName_Pasting);
     connect(rbGroupEnabled, &QRadioButton::toggled, this, &frmMain::rbGroupEnabled_CheckedChanged);
     connect(linkLabel1, &LinkLabel::linkClicked, this, &frmMain::linkLabel1_LinkClicked);
 

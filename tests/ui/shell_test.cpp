@@ -283,8 +283,8 @@ void ShellTest::deleteKey_data() {
         << "lblCookingMode" << "nudSCDecimalInput" << "" << "" << true;
     QTest::newRow("multi set point view, time editor shown")
         << "lblCookingMode" << "cbSCShake1Tone" << "dtpSCTimeInput" << "" << true;
-    // Deleting the group itself asks "Delete selected group?" once groups are editable.
-    QTest::newRow("groups view, group list") << "lblMenuGroups" << "dgvMenuGroups" << "" << "" << false;
+    QTest::newRow("groups view, group list")
+        << "lblMenuGroups" << "dgvMenuGroups" << "" << QStringLiteral("Delete selected group?") << false;
     QTest::newRow("groups view, group name") << "lblMenuGroups" << "txtGroupName" << "" << "" << true;
     QTest::newRow("lanes view") << "linkLabel2" << "lane3" << "" << "" << true;
 }
@@ -521,17 +521,25 @@ void ShellTest::customTextBoxLimitsTypingAndPasting() {
     name->paste();
     QCOMPARE(name->szGetText(), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
 
-    // The group name box: one line, 9 characters as built.
+    // The group name box: one line, 9 characters as built, 10 for English
+    // once a group is shown; Enter there takes no line break (it commits).
     Shell shell;
     frmMain& w = shell.window;
-    shell.clickLink("lblMenuGroups");
     brisa::CustomTextBox* group = w.txtGroupName;
+    QCOMPARE(group->maxLength(), 9);
+    shell.clickLink("lblMenuGroups");
+    QCOMPARE(group->maxLength(), 10);
     group->setFocus();
     QTRY_VERIFY(group->hasFocus());
+    group->clear();
     QTest::keyClicks(group, QStringLiteral("BREAK"));
     QTest::keyClick(group, Qt::Key_Return);
+    QCOMPARE(group->szGetText(), QStringLiteral("BREAK"));
+    group->setFocus();
+    QTRY_VERIFY(group->hasFocus());
+    group->moveCursor(QTextCursor::End);
     QTest::keyClicks(group, QStringLiteral("FAST TIME"));
-    QCOMPARE(group->szGetText(), QStringLiteral("BREAKFAST"));
+    QCOMPARE(group->szGetText(), QStringLiteral("BREAKFAST "));
     QApplication::clipboard()->setText(QStringLiteral("A\r\nB"));
     group->clear();
     group->paste();

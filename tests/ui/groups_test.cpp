@@ -1,0 +1,760 @@
+// The groups view and the lanes view through their widgets: selecting a
+// group, ticking members, ON/OFF and the bold rows, the name box's keys,
+// limits and refusals, adding and deleting groups (also by the Delete key),
+// the lane lists per entry and language, a lane choice stored into its byte,
+// and the checks a save makes.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <cstring>
+
+#include "model/korvo_menus.h"
+#include "model/utility.h"
+#include "window_fixture.h"
+
+using brisa::frmMain;
+using brisa::ProductGroups_Tag;
+using brisa::testing::Window;
+
+namespace {
+
+constexpr int kEnglish = 0;
+constexpr int kFrench = 1;
+constexpr int kSpanish = 3;
+
+QString groupName(int language, int slot) {
+    return QString::fromStdU16String(
+        brisa::Utility_convertUtf8ToUnicode(Window::groups().groupNames[language][slot]));
+}
+void setGroupName(int language, int slot, const QString& name) {
+    brisa::Utility_storeTextField(Window::groups().groupNames[language][slot], name.toStdU16String());
+}
+void setProductName(int product, int language, const QString& name) {
+    brisa::Utility_storeTextField(Window::product(product).names[language], name.toStdU16String());
+}
+
+// Types `text` key by key; characters without a key of their own come as
+// the text of an unnamed key, as an input method sends them.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+struct Groups : Window {
+    void clickLink(brisa::LinkLabel* link) {
+        QVERIFY(link->isVisible());
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
+    }
+    void openGroups() { clickLink(window.lblMenuGroups); }
+    // "Lane Products" from the product view.
+    void openLanes() { clickLink(window.linkLabel2); }
+
+    void clickCell(brisa::DataGrid* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        grid->scrollToItem(grid->item(row, column));
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), button, {}, cell.center());
+    }
+    void clickGroup(int row) { clickCell(window.dgvMenuGroups, row, 1); }
+    void clickProduct(int row, Qt::MouseButton button = Qt::LeftButton) {
+        clickCell(window.dgvMenuGroupProducts, row, 2, button);
+    }
+    void clickRadio(QRadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    void clickButton(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Into the name box as the user does: click, select all, erase, type.
+    void focusName() {
+        QTest::mouseClick(window.txtGroupName->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(window.txtGroupName->hasFocus());
+    }
+    void typeName(const QString& text) {
+        focusName();
+        QTest::keyClick(window.txtGroupName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.txtGroupName, Qt::Key_Backspace);
+        typeText(window.txtGroupName, text);
+    }
+    // Types a name and presses Enter, which commits it.
+    void enterName(const QString& text) {
+        typeName(text);
+        QTest::keyClick(window.txtGroupName, Qt::Key_Return);
+    }
+
+    // Chooses an entry of a drop-down list by opening it and clicking the entry.
+    void choose(QComboBox* box, int item) {
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect rect = view->visualRect(view->model()->index(item, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+
+    int selectedGroupRow() const {
+        const QModelIndexList rows = window.dgvMenuGroups->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.first().row() : -1;
+    }
+    QStringList groupRows() const {
+        QStringList rows;
+        for (int r = 0; r < window.dgvMenuGroups->rowCount(); ++r) {
+            rows << window.dgvMenuGroups->item(r, 0)->text() + QLatin1Char(' ') + window.dgvMenuGroups->item(r, 1)->text();
+        }
+        return rows;
+    }
+    QList<int> boldRows() const {
+        QList<int> bold;
+        for (int r = 0; r < window.dgvMenuGroups->rowCount(); ++r) {
+            if (window.dgvMenuGroups->item(r, 1)->font().bold()) {
+                bold << r;
+            }
+        }
+        return bold;
+    }
+    QList<int> tickedProducts() const {
+        QList<int> ticked;
+        for (int r = 0; r < window.dgvMenuGroupProducts->rowCount(); ++r) {
+            if (window.dgvMenuGroupProducts->item(r, 1)->checkState() == Qt::Checked) {
+                ticked << r;
+            }
+        }
+        return ticked;
+    }
+    QStringList entries(QComboBox* box) const {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+        }
+        return items;
+    }
+    QList<int> laneSelections() const {
+        QList<int> items;
+        for (QComboBox* lane : window.laneBoxes()) {
+            items << lane->currentIndex();
+        }
+        return items;
+    }
+    QList<int> laneBytes(int block) const {
+        QList<int> bytes;
+        for (int lane = 0; lane < brisa::kEditableLanes; ++lane) {
+            bytes << library().lanes.laneProduct[block][lane];
+        }
+        return bytes;
+    }
+};
+
+}  // namespace
+
+class GroupsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingShowsTheGroupsAndTheFirstOne();
+    void countOfEightOrMoreOpensAsNoGroups();
+    void selectingAGroupShowsItsNameAndMembers();
+    void leftClickTogglesMembershipOfEnabledProductsOnly();
+    void onSwitchesEveryOtherGroupOffAndShowsTheOnRowBold();
+    void languageChangeShowsTheNamesInIt();
+    void nameBoxKeys();
+    void nameBoxStopsAtTheFieldsBytes();
+    void nameCommit_data();
+    void nameCommit();
+    void addingGroupsUpToSeven();
+    void deletingGroupTwoOfThreeMovesGroupThreeDown();
+    void deletingTheLastAndTheOnlyGroup();
+    void deleteKeyDeletesUnlessTheNameBoxHasTheFocus();
+    void saveRefusesANamelessGroupInTheCurrentLanguage();
+
+    void lanesOpenOnAllRecipesInEnglish();
+    void laneListsFollowTheEntry();
+    void laneChoiceIsStoredIntoItsByte();
+    void storedNumbersThatAreNotEligibleShowNoSelection();
+    void lanesLanguageChangeKeepsTheEntry();
+    void saveNeedsTheTwelveAllRecipesLanes();
+};
+
+// ================================================================ groups view
+
+void GroupsTest::openingShowsTheGroupsAndTheFirstOne() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    QVERIFY(w.isGroupsViewShown());
+    QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 LUNCH", "3 CHANGEOVER"}));
+    QCOMPARE(g.selectedGroupRow(), 0);
+    QCOMPARE(w.currentGroup, 0);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("BREAKFAST"));
+    QCOMPARE(w.txtGroupName->maxLength(), 10);
+    QVERIFY(w.rbGroupDisabled->isChecked());
+    QVERIFY(w.txtGroupName->isEnabled() && w.pnlGroupEnable->isEnabled() && w.lblGroupName->isEnabled());
+    QCOMPARE(w.dgvMenuGroupProducts->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(w.dgvMenuGroupProducts->item(0, 2)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(w.dgvMenuGroupProducts->item(39, 0)->text(), QStringLiteral("40"));
+    QVERIFY(g.tickedProducts().isEmpty());
+    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
+}
+
+void GroupsTest::countOfEightOrMoreOpensAsNoGroups() {
+    Groups g;
+    frmMain& w = g.window;
+    Window::groups().groupCount = 9;
+    Window::groups().groupEnabled[2] = 1;
+    g.openGroups();
+    QCOMPARE(Window::groups().groupCount, 0);
+    QCOMPARE(w.dgvMenuGroups->rowCount(), 0);
+    QVERIFY(!w.txtGroupName->isEnabled() && !w.pnlGroupEnable->isEnabled() && !w.lblGroupName->isEnabled());
+    QVERIFY(w.rbGroupDisabled->isChecked());
+    QCOMPARE(w.txtGroupName->szGetText(), QString());
+    QCOMPARE(g.entries(w.lanegroup), QStringList{"ALL RECIPE"});
+    // Nothing to tick, switch or delete.
+    g.clickProduct(0);
+    QVERIFY(g.tickedProducts().isEmpty());
+    QCOMPARE(Window::product(0).groupMask, 1);
+    g.clickButton(w.btnDeleteGroup);
+    QVERIFY(g.dialogs->messages.isEmpty());
+}
+
+void GroupsTest::selectingAGroupShowsItsNameAndMembers() {
+    Groups g;
+    frmMain& w = g.window;
+    Window::product(3).groupMask = 0b0101;  // group 2
+    Window::product(6).groupMask = 0b0111;  // groups 1 and 2
+    Window::groups().groupEnabled[2] = 1;
+    g.openGroups();
+    QCOMPARE(g.tickedProducts(), QList<int>{6});
+
+    g.clickGroup(1);
+    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(g.selectedGroupRow(), 1);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+    QVERIFY(w.rbGroupEnabled->isChecked());
+    QCOMPARE(g.tickedProducts(), (QList<int>{3, 6}));
+    // The lane lists follow the shown group: its two members.
+    QCOMPARE(g.entries(w.lane1), (QStringList{"STRIPS", "2 BASKET FRIES"}));
+
+    g.clickGroup(2);
+    QVERIFY(w.rbGroupDisabled->isChecked());
+    QVERIFY(g.tickedProducts().isEmpty());
+    QCOMPARE(Window::groups().groupEnabled[2], 1);  // showing switches nothing
+}
+
+void GroupsTest::leftClickTogglesMembershipOfEnabledProductsOnly() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    g.clickGroup(1);
+
+    g.clickProduct(4);
+    QCOMPARE(Window::product(4).groupMask, 0b101);
+    QCOMPARE(g.tickedProducts(), QList<int>{4});
+    QVERIFY(!w.dgvMenuGroupProducts->selectionModel()->hasSelection());
+    g.clickCell(w.dgvMenuGroupProducts, 4, 1);  // on the tick box itself
+    QCOMPARE(Window::product(4).groupMask, 0b001);
+    QVERIFY(g.tickedProducts().isEmpty());
+
+    g.clickProduct(4, Qt::RightButton);
+    g.clickProduct(4, Qt::MiddleButton);
+    QCOMPARE(Window::product(4).groupMask, 0b001);
+    g.clickProduct(20);  // switched off
+    QCOMPARE(Window::product(20).groupMask, 0b001);
+    QVERIFY(g.tickedProducts().isEmpty());
+    // Keys cannot select a row either.
+    w.dgvMenuGroupProducts->setFocus();
+    QTest::keyClick(w.dgvMenuGroupProducts, Qt::Key_Down);
+    QVERIFY(!w.dgvMenuGroupProducts->selectionModel()->hasSelection());
+}
+
+void GroupsTest::onSwitchesEveryOtherGroupOffAndShowsTheOnRowBold() {
+    Groups g;
+    frmMain& w = g.window;
+    // A file may bring several ON groups: each shows bold, and showing one
+    // switches none off.
+    Window::groups().groupEnabled[1] = 1;
+    Window::groups().groupEnabled[3] = 1;
+    g.openGroups();
+    QCOMPARE(g.boldRows(), (QList<int>{0, 2}));
+    QVERIFY(w.rbGroupEnabled->isChecked());
+    g.clickGroup(2);
+    g.clickGroup(0);
+    QCOMPARE(Window::groups().groupEnabled[3], 1);
+
+    g.clickGroup(1);
+    g.clickRadio(w.rbGroupEnabled);
+    const std::uint8_t onlyTwo[brisa::kGroupSlots] = {0, 0, 1, 0, 0, 0, 0, 0};
+    QVERIFY(std::memcmp(Window::groups().groupEnabled, onlyTwo, sizeof onlyTwo) == 0);
+    QCOMPARE(g.boldRows(), QList<int>{1});
+
+    g.clickRadio(w.rbGroupDisabled);
+    QCOMPARE(Window::groups().groupEnabled[2], 0);
+    QVERIFY(g.boldRows().isEmpty());
+}
+
+void GroupsTest::languageChangeShowsTheNamesInIt() {
+    Groups g;
+    frmMain& w = g.window;
+    setGroupName(kFrench, 1, QStringLiteral("PETIT DEJ"));
+    setGroupName(kSpanish, 1, QStringLiteral("DESAYUNO"));
+    g.openGroups();
+    g.clickGroup(0);
+
+    w.cbGroupLanguage->setFocus();
+    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // French
+    QCOMPARE(w.currentInputLanguage, kFrench);
+    QCOMPARE(g.groupRows().first(), QStringLiteral("1 PETIT DEJ"));
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("PETIT DEJ"));
+    QCOMPARE(w.dgvMenuGroupProducts->item(2, 2)->text(), QStringLiteral("CHICKEN 11-15 DROP"));
+    QCOMPARE(w.txtGroupName->maxLength(), 10);
+
+    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);
+    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // Spanish
+    QCOMPARE(w.currentInputLanguage, kSpanish);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("DESAYUNO"));
+    QCOMPARE(w.txtGroupName->maxLength(), 9);
+    QCOMPARE(w.dgvMenuGroupProducts->item(5, 2)->text(), QStringLiteral("PATATAS"));
+    QCOMPARE(w.lanegroup->itemText(0), QStringLiteral("DESAYUNO"));
+    QCOMPARE(w.lanegroup->itemText(3), QStringLiteral("ALL RECIPE"));
+}
+
+void GroupsTest::nameBoxKeys() {
+    Groups g;
+    frmMain& w = g.window;
+    brisa::CustomTextBox* box = w.txtGroupName;
+    g.openGroups();
+
+    // Characters outside the controller's set are ignored; Cyrillic and kana pass.
+    g.typeName(QStringLiteral("Aé€Жア-1"));
+    QCOMPARE(box->szGetText(), QStringLiteral("AЖア-1"));
+    // Ten characters at most in English.
+    g.typeName(QStringLiteral("ABCDEFGHIJKL"));
+    QCOMPARE(box->szGetText(), QStringLiteral("ABCDEFGHIJ"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->szGetText(), QStringLiteral("ABCDEFGHI"));
+
+    // Ctrl+A, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+C.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->szGetText(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ABCDEFGHI"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->szGetText(), QStringLiteral("ABCDEFGHI"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->szGetText(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("LUNCH TIME!"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->szGetText(), QStringLiteral("LUNCH TIME"));  // cut at the limit
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("LUNCH TIME"));
+
+    // A clipboard text with one character outside the set pastes nothing,
+    // by Ctrl+V or by any other way of pasting.
+    g.typeName(QStringLiteral("AB"));
+    QApplication::clipboard()->setText(QStringLiteral("CAFÉ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box->szGetText(), QStringLiteral("AB"));
+
+    // Enter takes no line break: it moves the focus to the group list, which
+    // commits the name.
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(w.dgvMenuGroups->hasFocus());
+    QCOMPARE(groupName(kEnglish, 1), QStringLiteral("AB"));
+    QCOMPARE(g.groupRows().first(), QStringLiteral("1 AB"));
+    QVERIFY(g.dialogs->messages.isEmpty());
+}
+
+void GroupsTest::nameBoxStopsAtTheFieldsBytes() {
+    Groups g;
+    frmMain& w = g.window;
+    brisa::CustomTextBox* box = w.txtGroupName;
+    g.openGroups();
+    g.clickGroup(1);
+
+    // Nine kana take 27 bytes, the most a name holds: the tenth is not taken.
+    const QString tenKana = QStringLiteral("アイウエオカキクケコ");
+    g.typeName(tenKana);
+    QCOMPARE(box->szGetText(), tenKana.left(9));
+    // Here the bytes stop it before the ten characters: 1 + 8 x 3 = 25 bytes,
+    // a ninth kana would make 28.
+    g.typeName(QStringLiteral("A"));
+    typeText(box, tenKana);
+    QCOMPARE(box->szGetText(), QStringLiteral("A") + tenKana.left(8));
+    // Pasted text stops at the same place.
+    g.typeName(QString());
+    QApplication::clipboard()->setText(tenKana);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->szGetText(), tenKana.left(9));
+
+    // The name is stored whole, never cut.
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(groupName(kEnglish, 2), tenKana.left(9));
+    QVERIFY(g.dialogs->messages.isEmpty());
+}
+
+void GroupsTest::nameCommit_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // "" when accepted
+    QTest::addColumn<QString>("stored");   // group 1's name afterwards in `language`
+
+    QTest::newRow("accepted") << kEnglish << "MORNING" << "" << "MORNING";
+    QTest::newRow("empty") << kEnglish << "" << "Group name could not be empty!" << "BREAKFAST";
+    QTest::newRow("reserved, small letters")
+        << kEnglish << "all recipe" << "\"all recipe\" group name is reserved!" << "BREAKFAST";
+    QTest::newRow("reserved in English only") << kFrench << "all recipe" << "" << "all recipe";
+    QTest::newRow("German reserved") << 5 << "Alle Rezep" << "\"Alle Rezep\" group name is reserved!" << "BREAKFAST";
+    QTest::newRow("duplicate") << kEnglish << "LUNCH" << "Group name is duplicated!" << "BREAKFAST";
+    QTest::newRow("differs in case only") << kEnglish << "Lunch" << "" << "Lunch";
+    QTest::newRow("another group's name elsewhere") << kEnglish << "DEJEUNER" << "" << "DEJEUNER";
+    QTest::newRow("duplicate in French") << kFrench << "DEJEUNER" << "Group name is duplicated!" << "BREAKFAST";
+}
+
+void GroupsTest::nameCommit() {
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+
+    Groups g;
+    frmMain& w = g.window;
+    setGroupName(kFrench, 2, QStringLiteral("DEJEUNER"));
+    g.openGroups();
+    w.cbGroupLanguage->setFocus();
+    for (int i = 0; i < language; ++i) {
+        QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);
+    }
+    QCOMPARE(w.currentInputLanguage, language);
+
+    g.typeName(typed);
+    g.clickGroup(1);  // leaving the box commits it for group 1
+
+    QCOMPARE(g.dialogs->messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(groupName(language, 1), stored);
+    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(g.groupRows().first(), QStringLiteral("1 ") + stored);
+    if (!message.isEmpty()) {
+        // Refused: the box went back to the stored name before group 2 was shown.
+        QCOMPARE(g.dialogs->messages.first().caption, QString());
+        g.clickGroup(0);
+        QCOMPARE(w.txtGroupName->szGetText(), stored);
+    }
+}
+
+void GroupsTest::addingGroupsUpToSeven() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    g.clickButton(w.btnAddGroup);
+    QCOMPARE(Window::groups().groupCount, 4);
+    QCOMPARE(g.groupRows().last(), QStringLiteral("4 "));
+    QCOMPARE(w.currentGroup, 3);
+    QCOMPARE(g.selectedGroupRow(), 3);
+    QVERIFY(w.txtGroupName->hasFocus());
+    QCOMPARE(w.txtGroupName->szGetText(), QString());
+    QVERIFY(w.rbGroupDisabled->isChecked());
+
+    // Named in English, the name goes into all ten languages.
+    QTest::keyClicks(w.txtGroupName, QStringLiteral("DINNER"));
+    QTest::keyClick(w.txtGroupName, Qt::Key_Return);
+    for (int language = 0; language < brisa::kLanguageCount; ++language) {
+        QCOMPARE(groupName(language, 4), QStringLiteral("DINNER"));
+    }
+    QCOMPARE(g.groupRows().last(), QStringLiteral("4 DINNER"));
+
+    for (int count = 5; count <= 7; ++count) {
+        g.clickButton(w.btnAddGroup);
+        g.enterName(QStringLiteral("G") + QString::number(count));
+    }
+    QVERIFY(g.dialogs->messages.isEmpty());
+    g.clickGroup(0);
+    g.clickButton(w.btnAddGroup);
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Can not add new group. Max groups count reached!"});
+    QCOMPARE(w.dgvMenuGroups->rowCount(), 7);
+    QCOMPARE(Window::groups().groupCount, 7);
+    QCOMPARE(w.currentGroup, 0);
+    QVERIFY(w.txtGroupName->hasFocus());
+}
+
+void GroupsTest::deletingGroupTwoOfThreeMovesGroupThreeDown() {
+    Groups g;
+    frmMain& w = g.window;
+    setGroupName(kFrench, 3, QStringLiteral("CHANGEMENT"));
+    Window::groups().groupEnabled[3] = 1;
+    Window::product(1).groupMask = 0b1001;  // group 3
+    Window::product(2).groupMask = 0b0101;  // group 2
+    Window::product(5).groupMask = 0b1011;  // groups 1 and 3
+    for (int lane = 0; lane < brisa::kLanesPerGroup; ++lane) {
+        Window::library().lanes.laneProduct[2][lane] = 3;
+        Window::library().lanes.laneProduct[3][lane] = static_cast<std::uint8_t>(lane + 1);
+    }
+    g.openGroups();
+    g.clickGroup(1);
+
+    g.dialogs->answers.enqueue(QMessageBox::No);
+    g.clickButton(w.btnDeleteGroup);
+    QCOMPARE(Window::groups().groupCount, 3);
+
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(w.btnDeleteGroup);
+    QCOMPARE(g.dialogs->messageTexts(), (QStringList{"Delete selected group?", "Delete selected group?"}));
+    QCOMPARE(g.dialogs->messages.last().caption, QStringLiteral("Delete..."));
+    QCOMPARE(g.dialogs->messages.last().buttons, QMessageBox::Yes | QMessageBox::No);
+
+    QCOMPARE(Window::groups().groupCount, 2);
+    QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 CHANGEOVER"}));
+    QCOMPARE(groupName(kFrench, 2), QStringLiteral("CHANGEMENT"));
+    QCOMPARE(groupName(kEnglish, 3), QString());
+    QCOMPARE(Window::groups().groupEnabled[2], 1);
+    QCOMPARE(Window::groups().groupEnabled[3], 0);
+    QCOMPARE(Window::product(1).groupMask, 0b101);
+    QCOMPARE(Window::product(2).groupMask, 0b001);
+    QCOMPARE(Window::product(5).groupMask, 0b111);
+    QCOMPARE(Window::library().lanes.laneProduct[2][0], 1);
+    QCOMPARE(Window::library().lanes.laneProduct[2][23], 24);
+    QCOMPARE(Window::library().lanes.laneProduct[3][5], 0);
+    // Row 2 stays current and shows the group that moved into it.
+    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(g.selectedGroupRow(), 1);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("CHANGEOVER"));
+    QVERIFY(w.rbGroupEnabled->isChecked());
+    QCOMPARE(g.boldRows(), QList<int>{1});
+    QCOMPARE(g.tickedProducts(), (QList<int>{1, 5}));
+}
+
+void GroupsTest::deletingTheLastAndTheOnlyGroup() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    g.clickGroup(2);
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(w.btnDeleteGroup);
+    QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 LUNCH"}));
+    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(g.selectedGroupRow(), 1);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(w.btnDeleteGroup);
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(w.btnDeleteGroup);
+    QCOMPARE(Window::groups().groupCount, 0);
+    QCOMPARE(w.dgvMenuGroups->rowCount(), 0);
+    QVERIFY(!w.txtGroupName->isEnabled() && !w.pnlGroupEnable->isEnabled() && !w.lblGroupName->isEnabled());
+    QVERIFY(w.rbGroupDisabled->isChecked());
+    QCOMPARE(w.txtGroupName->szGetText(), QString());
+    // Nothing left to delete: no question.
+    g.clickButton(w.btnDeleteGroup);
+    QCOMPARE(g.dialogs->messages.size(), 3);
+    // A new group can still be added.
+    g.clickButton(w.btnAddGroup);
+    QVERIFY(w.txtGroupName->isEnabled() && w.pnlGroupEnable->isEnabled());
+    QCOMPARE(w.currentGroup, 0);
+}
+
+void GroupsTest::deleteKeyDeletesUnlessTheNameBoxHasTheFocus() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    g.clickGroup(0);
+
+    // In the name box Delete edits the text.
+    g.focusName();
+    QTest::keyClick(w.txtGroupName, Qt::Key_Home);
+    QTest::keyClick(w.txtGroupName, Qt::Key_Delete);
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("REAKFAST"));
+    QVERIFY(g.dialogs->messages.isEmpty());
+
+    // On the group list it deletes the group; leaving the box committed its text first.
+    g.clickGroup(0);
+    QCOMPARE(groupName(kEnglish, 1), QStringLiteral("REAKFAST"));
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    QTest::keyClick(w.dgvMenuGroups, Qt::Key_Delete);
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Delete selected group?"});
+    QCOMPARE(g.groupRows(), (QStringList{"1 LUNCH", "2 CHANGEOVER"}));
+    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+}
+
+void GroupsTest::saveRefusesANamelessGroupInTheCurrentLanguage() {
+    Groups g;
+    frmMain& w = g.window;
+    setGroupName(kFrench, 1, QString());
+    g.openGroups();
+    g.clickButton(w.btnAddGroup);
+    g.clickGroup(0);  // the new group's name box is left empty
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Group name could not be empty!"});
+    g.dialogs->messages.clear();
+
+    w.msiSave->trigger();
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Can not save file. Group 4 name is empty!"});
+    QCOMPARE(g.dialogs->messages.first().caption, QStringLiteral("Warning..."));
+    QCOMPARE(g.dialogs->messages.first().icon, QMessageBox::Warning);
+    QVERIFY(g.dialogs->fileDialogFilters.isEmpty());  // nothing written
+
+    // Named, it saves (the dialog is cancelled here); French's empty name is not asked about.
+    g.clickGroup(3);
+    g.enterName(QStringLiteral("DINNER"));
+    g.dialogs->messages.clear();
+    g.dialogs->files.enqueue(QString());
+    w.msiSave->trigger();
+    QVERIFY(g.dialogs->messages.isEmpty());
+    QCOMPARE(g.dialogs->fileDialogFilters.size(), 1);
+}
+
+// ================================================================ lanes view
+
+void GroupsTest::lanesOpenOnAllRecipesInEnglish() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    w.cbGroupLanguage->setFocus();
+    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // French on the groups view
+    QCOMPARE(w.currentInputLanguage, kFrench);
+
+    g.clickLink(w.linkLabel1);
+    QVERIFY(w.isLanesViewShown());
+    QCOMPARE(w.currentInputLanguage, kEnglish);
+    QCOMPARE(w.languageselection->currentIndex(), kEnglish);
+    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
+    QCOMPARE(w.lanegroup->currentIndex(), 3);
+    QCOMPARE(w.SelectLaneGroup, 4);
+    QCOMPARE(w.lane1->count(), 10);
+    QCOMPARE(w.lane12->itemText(9), QStringLiteral("BUTTERFLY SHRMP"));
+    QCOMPARE(g.laneSelections(), (QList<int>{0, 0, 1, 1, 2, 2, 0, 0, 1, 1, 2, 2}));
+    QCOMPARE(g.laneBytes(0), (QList<int>{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3}));
+    QVERIFY(!w.lane1->isEditable());
+    QCOMPARE(w.lane1->maxVisibleItems(), 10);
+
+    // The same from the product view's link, after another entry was chosen.
+    g.choose(w.lanegroup, 1);
+    g.clickLink(w.lblMenuProducts);
+    g.openLanes();
+    QVERIFY(w.isLanesViewShown());
+    QCOMPARE(w.lanegroup->currentIndex(), 3);
+    QCOMPARE(g.laneSelections(), (QList<int>{0, 0, 1, 1, 2, 2, 0, 0, 1, 1, 2, 2}));
+}
+
+void GroupsTest::laneListsFollowTheEntry() {
+    Groups g;
+    frmMain& w = g.window;
+    Window::product(11).productEnabled = 1;
+    setProductName(11, kEnglish, QStringLiteral("WINGS"));
+    Window::product(3).groupMask = 0b101;
+    Window::product(11).groupMask = 0b101;
+    Window::product(25).groupMask = 0b101;  // switched off: never offered
+    Window::library().lanes.laneProduct[2][0] = 12;
+    g.openLanes();
+
+    g.choose(w.lanegroup, 1);  // LUNCH
+    QCOMPARE(w.SelectLaneGroup, 2);
+    QCOMPARE(w.currentGroup, 1);
+    for (QComboBox* lane : w.laneBoxes()) {
+        QCOMPARE(g.entries(lane), (QStringList{"STRIPS", "WINGS"}));
+    }
+    QCOMPARE(g.laneSelections().first(), 1);
+    QCOMPARE(g.laneSelections().last(), -1);
+
+    g.choose(w.lanegroup, 0);  // BREAKFAST has no members
+    QCOMPARE(w.lane5->count(), 0);
+    QCOMPARE(g.laneBytes(2).first(), 12);
+}
+
+void GroupsTest::laneChoiceIsStoredIntoItsByte() {
+    Groups g;
+    frmMain& w = g.window;
+    // Group 2 has members 4, 7 and 12, all switched on.
+    Window::product(11).productEnabled = 1;
+    for (int index : {3, 6, 11}) {
+        Window::product(index).groupMask = 0b101;
+    }
+    g.openLanes();
+    g.choose(w.lanegroup, 1);
+    g.choose(w.lane5, 2);
+    QCOMPARE(Window::library().lanes.laneProduct[2][4], 12);
+    g.choose(w.lane12, 0);
+    QCOMPARE(Window::library().lanes.laneProduct[2][11], 4);
+    QCOMPARE(g.laneBytes(2), (QList<int>{0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 4}));
+    // All recipes: block 0; item 10 is product 12, switched on above.
+    g.choose(w.lanegroup, 3);
+    g.choose(w.lane3, 10);
+    QCOMPARE(Window::library().lanes.laneProduct[0][2], 12);
+    QCOMPARE(g.laneBytes(1), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+void GroupsTest::storedNumbersThatAreNotEligibleShowNoSelection() {
+    Groups g;
+    frmMain& w = g.window;
+    for (int index : {3, 6}) {
+        Window::product(index).groupMask = 0b11;
+    }
+    auto& block = Window::library().lanes.laneProduct[1];
+    block[0] = 7;    // switched off below
+    block[1] = 200;  // beyond the products
+    block[2] = 41;
+    block[3] = 5;    // not a member
+    block[4] = 4;
+    Window::product(6).productEnabled = 0;
+    g.openLanes();
+    g.choose(w.lanegroup, 0);
+
+    QCOMPARE(g.entries(w.lane1), QStringList{"STRIPS"});
+    QCOMPARE(g.laneSelections(), (QList<int>{-1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    // Showing wrote nothing.
+    QCOMPARE(g.laneBytes(1), (QList<int>{7, 200, 41, 5, 4, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+void GroupsTest::lanesLanguageChangeKeepsTheEntry() {
+    Groups g;
+    frmMain& w = g.window;
+    setGroupName(kFrench, 2, QStringLiteral("DEJEUNER"));
+    Window::product(5).groupMask = 0b101;
+    Window::library().lanes.laneProduct[2][6] = 6;
+    g.openLanes();
+    g.choose(w.lanegroup, 1);
+
+    g.choose(w.languageselection, kFrench);
+    QCOMPARE(w.currentInputLanguage, kFrench);
+    QCOMPARE(w.SelectLaneLanguage, kFrench + 1);
+    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "DEJEUNER", "CHANGEOVER", "ALL RECIPE"}));
+    QCOMPARE(w.lanegroup->currentIndex(), 1);
+    QCOMPARE(w.languageselection->currentIndex(), kFrench);
+    QVERIFY(w.isLanesViewShown());
+    QCOMPARE(g.entries(w.lane7), QStringList{"FRIES"});
+    QCOMPARE(w.lane7->currentIndex(), 0);
+    QCOMPARE(Window::library().lanes.laneProduct[2][6], 6);
+
+    // The product view then shows French, and the next visit starts in English on all recipes.
+    g.clickLink(w.lblMenuProducts);
+    QCOMPARE(w.cbInputLanguage->currentIndex(), kFrench);
+    g.openLanes();
+    QCOMPARE(w.languageselection->currentIndex(), kEnglish);
+    QCOMPARE(w.lanegroup->currentIndex(), 3);
+    QCOMPARE(w.lanegroup->itemText(1), QStringLiteral("LUNCH"));
+}
+
+void GroupsTest::saveNeedsTheTwelveAllRecipesLanes() {
+    Groups g;
+    frmMain& w = g.window;
+    Window::library().lanes.laneProduct[0][7] = 0;
+    g.openLanes();
+    QCOMPARE(w.lane8->currentIndex(), -1);
+
+    w.msiSave->trigger();
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Select Product In All Lanes "});
+    QVERIFY(g.dialogs->fileDialogFilters.isEmpty());
+
+    g.choose(w.lane8, 4);
+    QCOMPARE(Window::library().lanes.laneProduct[0][7], 5);
+    g.dialogs->files.enqueue(QString());
+    w.msiSave->trigger();
+    QCOMPARE(g.dialogs->messages.size(), 1);
+    QCOMPARE(g.dialogs->fileDialogFilters.size(), 1);
+}
+
+QTEST_MAIN(GroupsTest)
+#include "groups_test.moc"
