@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStringList>
+#include <QStyle>
 
 #include "model/group_rules.h"
 #include "ui/fonts.h"
@@ -402,7 +403,12 @@ void frmMain::buildGroupsView() {
     dgvMenuGroupProducts = grid(v, "dgvMenuGroupProducts", QRect(301, 78, 275, 403), true);
     dgvMenuGroupProducts->setColumnCount(3);
     dgvMenuGroupProducts->setColumnWidth(0, 30);   // dataGridViewTextBoxColumn1, number
-    dgvMenuGroupProducts->setColumnWidth(1, 36);   // Column3, tick box
+    // Column3, tick box, as narrow as its content (the header's own minimum
+    // would make it wider): the three columns then fit beside the vertical
+    // scroll bar, and a click never scrolls the list sideways.
+    dgvMenuGroupProducts->horizontalHeader()->setMinimumSectionSize(1);
+    dgvMenuGroupProducts->setColumnWidth(
+        1, dgvMenuGroupProducts->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, dgvMenuGroupProducts) + 6);
     dgvMenuGroupProducts->setColumnWidth(2, 205);  // dataGridViewTextBoxColumn2, name
 
     dgvMenuGroups = grid(v, "dgvMenuGroups", QRect(12, 104, 275, 143), false);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstring>
@@ -254,6 +255,8 @@ void GroupsTest::leftClickTogglesMembershipOfEnabledProductsOnly() {
     QCOMPARE(Window::product(4).groupMask, 0b101);
     QCOMPARE(g.tickedProducts(), QList<int>{4});
     QVERIFY(!w.dgvMenuGroupProducts->selectionModel()->hasSelection());
+    // The three columns fit: the click did not scroll the numbers out of sight.
+    QCOMPARE(w.dgvMenuGroupProducts->horizontalScrollBar()->value(), 0);
     g.clickCell(w.dgvMenuGroupProducts, 4, 1);  // on the tick box itself
     QCOMPARE(Window::product(4).groupMask, 0b001);
     QVERIFY(g.tickedProducts().isEmpty());
