@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressDialog>
+
+#include "ui/messages.h"
 
 namespace brisa {
 
@@ -46,10 +49,34 @@ std::unique_ptr<Progress> QtDialogs::progress(QWidget* parent, const QString& te
     return std::make_unique<QtProgress>(parent != nullptr ? parent : parent_, text, total);
 }
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+    // Left empty, the title would be the executable's file name.
+    const QString title = caption.isEmpty() ? QString::fromUtf8(kProgramName) : caption;
+    return std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+}
+
+std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), QString(), toQtFileFilter(filter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // A name typed without extension gets the filter's, so "menu" is saved
+    // as "menu.cbr" on every platform, not only where the native dialog adds it.
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    if (pattern.startsWith(QStringLiteral("*."))) {
+        dialog->setDefaultSuffix(pattern.mid(2));
+    }
+    if (!suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        dialog->setDirectory(file.absolutePath());
+        dialog->selectFile(file.fileName());
+    }
+    return dialog;
+}
+
 QMessageBox::StandardButton QtDialogs::message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, caption, text, buttons, parent_);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(makeMessageBox(parent_, text, caption, icon, buttons)->exec());
 }
 
 QString QtDialogs::openFileName(const QString& filter) {
@@ -60,20 +87,12 @@ QStringList QtDialogs::openFileNames(const QString& filter) {
     return QFileDialog::getOpenFileNames(parent_, {}, {}, toQtFileFilter(filter));
 }
 
-QString QtDialogs::saveFileName(const QString& filter) {
-    QFileDialog dialog(parent_, {}, {}, toQtFileFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without extension gets the filter's, so "menu" is saved
-    // as "menu.cbr" on every platform, not only where the native dialog adds it.
-    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
-    if (pattern.startsWith(QStringLiteral("*."))) {
-        dialog.setDefaultSuffix(pattern.mid(2));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+QString QtDialogs::saveFileName(const QString& filter, const QString& suggested) {
+    const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(parent_, filter, suggested);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 }  // namespace brisa

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace brisa {
@@ -50,8 +51,16 @@ public:
     // result (or list) means the user cancelled.
     virtual QString openFileName(const QString& filter) = 0;
     virtual QStringList openFileNames(const QString& filter) = 0;
-    virtual QString saveFileName(const QString& filter) = 0;
+    // `suggested`: the path the save dialog starts with (its folder, its
+    // name filled in); "" leaves the start to the platform.
+    virtual QString saveFileName(const QString& filter, const QString& suggested = {}) = 0;
 };
+
+// The boxes QtDialogs shows, built but not yet shown. A message box without
+// caption carries the program's name as its title, as desktop programs do.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& caption,
+                                            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested);
 
 // The real dialogs, parented to `parent` (the main window).
 class QtDialogs : public Dialogs {
@@ -64,7 +73,7 @@ public:
                                         QMessageBox::StandardButtons buttons) override;
     QString openFileName(const QString& filter) override;
     QStringList openFileNames(const QString& filter) override;
-    QString saveFileName(const QString& filter) override;
+    QString saveFileName(const QString& filter, const QString& suggested) override;
 
 private:
     QWidget* parent_;

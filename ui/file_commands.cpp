@@ -113,7 +113,9 @@ bool frmMain::saveAsNewMenuFile() {
     if (isAnyGroupNameEmpty()) {
         return false;
     }
-    const QString fileName = dialogs().saveFileName(QString::fromUtf8(kMenuFileFilter));
+    // Starts where the menu came from, under its name: saving a copy beside
+    // it, or over it, is the usual step.
+    const QString fileName = dialogs().saveFileName(QString::fromUtf8(kMenuFileFilter), menuFileName);
     if (fileName.isEmpty()) {
         return false;
     }

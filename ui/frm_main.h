@@ -268,6 +268,7 @@ public:
     void deleteSelectedProduct();
     void dgvMenuItems_SelectionChanged();
     void dgvMenuItems_CellMouseClick(int row, int column, Qt::MouseButton button, QPoint positionInCell);
+    void dgvMenuItems_ContextMenuKeyPressed();
     void deleteProductToolStripMenuItem_Click();
 
     // Product display (ui/products/product_display.cpp)

@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 
@@ -112,7 +113,7 @@ ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place) {
 }
 
 LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width = 0,
-                int height = 0, bool keepLeft = false) {
+                int height = 0) {
     auto* l = named(new LinkLabel(text, view), name);
     QFont f = fonts::caption(8.25, true);
     f.setUnderline(true);
@@ -123,7 +124,9 @@ LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QP
         width = l->width();
         height = l->height();
     }
-    view->place(l, QRect(at, QSize(width, height)), keepLeft);
+    // Centred with the rest of the view, so a link stays beside the controls
+    // it belongs to and never slides under another link as the window widens.
+    view->place(l, QRect(at, QSize(width, height)));
     l->raise();
     return l;
 }
@@ -172,7 +175,7 @@ QPushButton* button(ViewPanel* view, const char* name, const QString& text, cons
 DataGrid* grid(ViewPanel* view, const char* name, const QRect& place, bool growWithHeight) {
     auto* g = named(new DataGrid(view), name);
     g->setFont(fonts::value(8.25));
-    view->place(g, place, false, growWithHeight);
+    view->place(g, place, growWithHeight);
     return g;
 }
 
@@ -187,7 +190,15 @@ ViewPanel* viewPanel(QWidget* parent, const char* name) {
 void frmMain::buildViews() {
     // Before any control exists, so each is polished once, with the sheet.
     setStyleSheet(windowStyleSheet());
-    auto* central = new QWidget(this);
+    // The views sit in a scroll area: below the designed height (or, with a
+    // vertical scroll bar, a hair narrower than designed) the rest of a view
+    // stays reachable. The area never gets smaller than the shown view's
+    // minimum size; above it the view fills the area as before.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* central = new QWidget(scroller);
     central->setObjectName(QStringLiteral("clientArea"));
     auto* layout = new QGridLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -199,7 +210,8 @@ void frmMain::buildViews() {
                           static_cast<QWidget*>(pnlMenuProducts), static_cast<QWidget*>(pnllanes)}) {
         layout->addWidget(view, 0, 0);
     }
-    setCentralWidget(central);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
 
     buildMenuBar();
     buildProductView();
@@ -311,7 +323,7 @@ void frmMain::buildProductView() {
                               8.75, QRect(455, 532, 121, 23), kLightSteelBlue);
 
     lblMenuGroups = link(v, "lblMenuGroups", QStringLiteral("Menu Groups"), {294, 635}, 282, 23);
-    linkLabel2 = link(v, "linkLabel2", QStringLiteral("Lane Products"), {484, 635}, 0, 0, true);
+    linkLabel2 = link(v, "linkLabel2", QStringLiteral("Lane Products"), {484, 635});
     btnImageList = button(v, "btnImageList", QStringLiteral("Image List"), QRect(475, 660, 101, 28));
 
     menuDeleteProduct = named(new QMenu(this), "menuDeleteProduct");
@@ -387,7 +399,7 @@ void frmMain::buildSegmentedCookView() {
     cbSCShake2Tone = alarmBox("cbSCShake2Tone", tones, kColumns[1], 652);
     cbSCShake3Tone = alarmBox("cbSCShake3Tone", tones, kColumns[2], 652);
 
-    linkLabel3 = link(v, "linkLabel3", QStringLiteral("Menu Products"), {270, 678}, 0, 0, true);
+    linkLabel3 = link(v, "linkLabel3", QStringLiteral("Menu Products"), {270, 678});
 }
 
 void frmMain::buildGroupsView() {
@@ -434,7 +446,7 @@ void frmMain::buildGroupsView() {
     rbGroupEnabled = radio(pnlGroupEnable, "rbGroupEnabled", QStringLiteral("Group ON"), {3, 1});
     rbGroupDisabled = radio(pnlGroupEnable, "rbGroupDisabled", QStringLiteral("Group OFF"), {151, 1}, true);
 
-    linkLabel1 = link(v, "linkLabel1", QStringLiteral("Lane Products"), {100, 400}, 0, 0, true);
+    linkLabel1 = link(v, "linkLabel1", QStringLiteral("Lane Products"), {100, 400});
 }
 
 void frmMain::buildLanesView() {
@@ -519,6 +531,7 @@ void frmMain::connectHandlers() {
 
     // Product view.
     connect(dgvMenuItems, &DataGrid::cellMouseClick, this, &frmMain::dgvMenuItems_CellMouseClick);
+    connect(dgvMenuItems, &DataGrid::contextMenuKeyPressed, this, &frmMain::dgvMenuItems_ContextMenuKeyPressed);
     connect(dgvMenuItems->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmMain::dgvMenuItems_SelectionChanged);
     connect(deleteProductToolStripMenuItem, &QAction::triggered, this, &frmMain::deleteProductToolStripMenuItem_Click);

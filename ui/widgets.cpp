@@ -8,6 +8,9 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace brisa {
 
@@ -36,25 +39,59 @@ ValueLabel::ValueLabel(QWidget* parent) : ClickableLabel(parent) {
     setAlignment(Qt::AlignCenter);
 }
 
+namespace {
+
+// `line` broken at word boundaries (or anywhere, for a word wider than
+// `width`) into at most `maxLines` lines; the last one holds the rest, cut
+// with an ellipsis when it is too wide.
+QStringList wrapLine(const QString& line, const QFont& font, int width, int maxLines) {
+    const QFontMetrics metrics(font);
+    if (maxLines <= 1 || metrics.horizontalAdvance(line) <= width) {
+        return {metrics.elidedText(line, Qt::ElideRight, width)};
+    }
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+        piece.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << metrics.elidedText(line.mid(piece.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        lines << line.mid(piece.textStart(), piece.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+QStringList ValueLabel::displayedLines() const {
+    const int width = contentsRect().width() - 4;
+    const int lineHeight = fontMetrics().height();
+    const int maxLines = std::max(1, contentsRect().height() / std::max(1, lineHeight));
+    // Each line of the text gets one line of the label at least; lines the
+    // text leaves free take what a wide line wraps onto them. A text of more
+    // lines than fit shows its first ones.
+    const QStringList textLines = text().split(QLatin1Char('\n')).mid(0, maxLines);
+    QStringList shown;
+    for (qsizetype i = 0; i < textLines.size(); ++i) {
+        const int room = maxLines - static_cast<int>(shown.size()) - static_cast<int>(textLines.size() - 1 - i);
+        shown += wrapLine(textLines[i], font(), width, room);
+    }
+    return shown;
+}
+
 void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);
-    const QFontMetrics metrics(font());
-    // Each line is cut with an ellipsis on its own; a value label shows at
-    // most as many lines as fit.
-    QStringList lines = text().split(QLatin1Char('\n'));
-    const int lineHeight = metrics.height();
-    const int maxLines = std::max(1, area.height() / std::max(1, lineHeight));
-    if (lines.size() > maxLines) {
-        lines = lines.mid(0, maxLines);
-    }
-    for (QString& line : lines) {
-        line = metrics.elidedText(line, Qt::ElideRight, area.width());
-    }
     // Greyed when disabled, but still readable on the coloured background.
     painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : QColor(0x6E, 0x6E, 0x6E));
-    painter.drawText(area, static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
+    painter.drawText(area, static_cast<int>(alignment()), displayedLines().join(QLatin1Char('\n')));
 }
 
 // --------------------------------------------------------------------- LinkLabel
@@ -135,6 +172,17 @@ DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
     setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
 }
 
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        emit contextMenuKeyPressed();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
 void DataGrid::mousePressEvent(QMouseEvent* event) {
     pressedIndex_ = indexAt(event->position().toPoint());
     pressedButton_ = event->button();
@@ -167,20 +215,31 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {}
 
-void ViewPanel::place(QWidget* child, const QRect& designed, bool keepLeft, bool growWithHeight) {
-    placements_.append(Placement{child, designed, keepLeft, growWithHeight});
+void ViewPanel::place(QWidget* child, const QRect& designed, bool growWithHeight) {
+    placements_.append(Placement{child, designed, growWithHeight});
     apply(placements_.last());
+    updateGeometry();
 }
 
 void ViewPanel::apply(const Placement& p) const {
     QRect r = p.designed;
-    if (!p.keepLeft) {
-        r.moveLeft(r.left() + (width() - kDesignWidth) / 2);
-    }
+    r.moveLeft(r.left() + (width() - kDesignWidth) / 2);
     if (p.growWithHeight) {
         r.setHeight(std::max(0, r.height() + height() - kDesignHeight));
     }
     p.widget->setGeometry(r);
+}
+
+QSize ViewPanel::minimumSizeHint() const {
+    // At width w every control is moved by (w - kDesignWidth) / 2; the least
+    // w that keeps the leftmost and the rightmost control inside the view.
+    constexpr int kMargin = 1;
+    int width = 0;
+    for (const Placement& p : placements_) {
+        width = std::max({width, kDesignWidth - 2 * p.designed.left() + 2 * kMargin,
+                          2 * (p.designed.left() + p.designed.width()) - kDesignWidth + 2 * kMargin});
+    }
+    return {std::min(width, kDesignWidth), kDesignHeight};
 }
 
 void ViewPanel::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -32,11 +33,17 @@ private:
     bool leftPressed_ = false;
 };
 
-// A value label: one value, centred, cut with an ellipsis when it does not fit.
+// A value label: one value, centred. A label with room for several lines
+// wraps a line that is too wide onto the lines its text leaves free, at word
+// boundaries (a word wider than the label anywhere); what still does not fit
+// is cut with an ellipsis.
 class ValueLabel : public ClickableLabel {
     Q_OBJECT
 public:
     explicit ValueLabel(QWidget* parent = nullptr);
+
+    // The lines as the label draws them.
+    QStringList displayedLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +79,8 @@ private:
 // 20 pixels high, Tab leaves the grid. cellMouseClick reports a button
 // released over the cell it was pressed on, with the pointer's place inside
 // that cell. A right press does not select anything by itself; whoever
-// handles the click decides.
+// handles the click decides. contextMenuKeyPressed reports the keys that open
+// a context menu from the keyboard.
 class DataGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -82,8 +90,11 @@ public:
 
 signals:
     void cellMouseClick(int row, int column, Qt::MouseButton button, QPoint positionInCell);
+    // The keyboard asked for the context menu: the Menu key or Shift+F10.
+    void contextMenuKeyPressed();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -94,8 +105,12 @@ private:
 
 // One of the four views. Children are placed at their designed geometry for
 // a view of kDesignWidth x kDesignHeight; on resize they move by half of the
-// change of width (staying centred), except those marked keepLeft, and those
-// marked growWithHeight get taller or shorter by the change of height.
+// change of width, so the whole view stays centred and its controls keep
+// their places relative to each other, and those marked growWithHeight get
+// taller or shorter by the change of height. Its minimum size is what shows
+// every control whole: the designed height, and the width its centred
+// controls span (a little less than designed, so a vertical scroll bar beside
+// a view of the window's least width still leaves every control in sight).
 class ViewPanel : public QWidget {
     Q_OBJECT
 public:
@@ -105,7 +120,9 @@ public:
     explicit ViewPanel(QWidget* parent = nullptr);
 
     // Records `child`'s designed geometry and places it.
-    void place(QWidget* child, const QRect& designed, bool keepLeft = false, bool growWithHeight = false);
+    void place(QWidget* child, const QRect& designed, bool growWithHeight = false);
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,7 +131,6 @@ private:
     struct Placement {
         QWidget* widget;
         QRect designed;
-        bool keepLeft;
         bool growWithHeight;
     };
     void apply(const Placement& p) const;

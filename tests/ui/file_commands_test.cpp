@@ -153,9 +153,11 @@ void FileCommandsTest::saveAsksForAFileOnceThenWritesThere() {
     QCOMPARE(saved.library->products[4].cookTime, 500);
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
 
-    // Save As always asks, and the title follows the new file.
+    // Save As always asks, starting at the current file, and the title
+    // follows the new file.
     w.dialogs->files.enqueue(path("fryer2.cbr"));
-    QVERIFY(f.saveAsNewMenuFile());
+    f.msiSaveAs->trigger();
+    QCOMPARE(w.dialogs->saveSuggestions, (QStringList{QString(), file}));
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer2.cbr"));
     QCOMPARE(f.menuFileName, path("fryer2.cbr"));
     QCOMPARE(contents(path("fryer2.cbr")), contents(file));

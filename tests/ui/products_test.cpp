@@ -44,6 +44,10 @@ private slots:
     void deleteProduct_data();
     void deleteProduct();
     void contextMenuOpensWhereTheRowWasClicked();
+    void contextMenuKeysOpenItAtTheSelectedRow_data();
+    void contextMenuKeysOpenItAtTheSelectedRow();
+    void longNameWrapsOntoTheSecondLine_data();
+    void longNameWrapsOntoTheSecondLine();
     void radioButtonsStoreIntoTheProduct();
     void enablingRuleFollowsTheShownProduct();
     void valuesAreRendered_data();
@@ -272,6 +276,83 @@ void ProductsTest::contextMenuOpensWhereTheRowWasClicked() {
     QCOMPARE(f.menuDeleteProduct->pos(), grid->mapToGlobal(QPoint(inCell.x(), inCell.y() + 2 * rowHeight)));
     f.menuDeleteProduct->hide();
     QVERIFY(w.dialogs->messages.isEmpty());
+}
+
+void ProductsTest::contextMenuKeysOpenItAtTheSelectedRow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+    QTest::newRow("Ctrl+Menu") << int(Qt::Key_Menu) << int(Qt::ControlModifier) << false;
+}
+
+void ProductsTest::contextMenuKeysOpenItAtTheSelectedRow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+
+    Window w;
+    frmMain& f = w.window;
+    brisa::DataGrid* grid = f.dgvMenuItems;
+    w.clickRow(25);
+    // The selected row scrolled out of sight: the menu brings it back.
+    grid->scrollToTop();
+    QTest::keyClick(grid, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(f.menuDeleteProduct->isVisible(), opens);
+    if (!opens) {
+        return;
+    }
+    const QRect cell = grid->visualRect(grid->model()->index(25, 1));
+    QVERIFY(grid->viewport()->rect().contains(cell));
+    QCOMPARE(f.menuDeleteProduct->pos(), grid->viewport()->mapToGlobal(cell.center()));
+
+    // The menu works from the keyboard as well: Enter on its one item.
+    w.dialogs->answers.enqueue(QMessageBox::No);
+    QTest::keyClick(f.menuDeleteProduct, Qt::Key_Down);
+    QTest::keyClick(f.menuDeleteProduct, Qt::Key_Return);
+    QCOMPARE(w.dialogs->messageTexts(), QStringList{QStringLiteral("Delete selected product?")});
+    QCOMPARE(f.currentProduct, 25);
+    QVERIFY(w.dialogs->unexpected.isEmpty());
+}
+
+void ProductsTest::longNameWrapsOntoTheSecondLine_data() {
+    QTest::addColumn<QString>("name");  // "\n" a line break of the name
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("fits") << "FRIES" << QStringList{"FRIES"};
+    QTest::newRow("wraps at a blank") << "CHICKEN WINGS HOT" << QStringList{"CHICKEN WINGS", "HOT"};
+    QTest::newRow("a word wider than the label")
+        << "WWWWWWWWWWWWWWWWWWW" << QStringList{};  // broken anywhere: checked below
+    QTest::newRow("two lines stay two") << "CRISPY\nWINGS" << QStringList{"CRISPY", "WINGS"};
+}
+
+// The two-line product name label: a one-line name too wide for it goes on
+// the second line, as a two-line label shows it, not cut with an ellipsis.
+void ProductsTest::longNameWrapsOntoTheSecondLine() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, lines);
+
+    Window w;
+    frmMain& f = w.window;
+    setName(Window::product(3), 0, reinterpret_cast<const char16_t*>(name.utf16()));
+    w.clickRow(3);
+
+    const QStringList shown = f.txtProductName->displayedLines();
+    if (lines.isEmpty()) {
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.join(QString()), name);
+    } else {
+        QCOMPARE(shown, lines);
+    }
+    const int width = f.txtProductName->contentsRect().width() - 4;
+    for (const QString& line : shown) {
+        QVERIFY2(f.txtProductName->fontMetrics().horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY(!line.contains(QChar(0x2026)));
+    }
 }
 
 // ------------------------------------------------------- the direct controls

@@ -55,6 +55,8 @@ public:
 
     QVector<RecordedMessage> messages;
     QStringList fileDialogFilters;
+    // The path each save dialog was to start with.
+    QStringList saveSuggestions;
     // Dialogs that found no scripted answer.
     QStringList unexpected;
 
@@ -103,7 +105,10 @@ public:
         const QString answer = nextFile("open (several)", filter);
         return answer.isEmpty() ? QStringList{} : answer.split(QLatin1Char('\n'));
     }
-    QString saveFileName(const QString& filter) override { return nextFile("save", filter); }
+    QString saveFileName(const QString& filter, const QString& suggested) override {
+        saveSuggestions << suggested;
+        return nextFile("save", filter);
+    }
 
     QStringList messageTexts() const {
         QStringList texts;

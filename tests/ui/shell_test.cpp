@@ -3,6 +3,11 @@
 // text box, the mouse wheel over combo boxes and editors.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -15,6 +20,7 @@
 #include "scripted_dialogs.h"
 #include "window_fixture.h"
 #include "ui/custom_text_box.h"
+#include "ui/dialogs.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
 
@@ -89,6 +95,9 @@ private slots:
     void leavingTheMenuBarGivesTheFocusBack();
     void clickingALinkCommitsTheOpenEditorFirst();
     void resizeKeepsTheViewsCentred();
+    void linksStayApartAndMoveWithTheirView_data();
+    void linksStayApartAndMoveWithTheirView();
+    void viewScrollsWhenShorterThanDesigned();
     void aboutBox();
     void aboutFromTheHelpMenu();
     void customTextBoxConversions_data();
@@ -96,6 +105,8 @@ private slots:
     void customTextBoxLimitsTypingAndPasting();
     void fileFilterInQtForm();
     void wheelPassesControlsWithoutTheFocus();
+    void realMessageBoxTitle();
+    void realSaveDialogStartsAtTheSuggestedFile();
 };
 
 void ShellTest::startUpState() {
@@ -421,17 +432,137 @@ void ShellTest::resizeKeepsTheViewsCentred() {
     QTRY_COMPARE(w.pnlMenuProducts->size(), QSize(788, 800));
     QCOMPARE(w.lblSettings->geometry(), settings.translated(100, 0));
     QCOMPARE(w.dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
-    QCOMPARE(w.linkLabel2->pos(), lanes);
+    QCOMPARE(w.linkLabel2->pos(), lanes + QPoint(100, 0));
 
     shell.clickLink("lblMenuGroups");
     QTRY_COMPARE(w.pnlMenuGroups->size(), QSize(788, 800));
     QCOMPARE(w.dgvMenuGroupProducts->geometry(), QRect(401, 78, 275, 503));
     QCOMPARE(w.dgvMenuGroups->geometry(), QRect(112, 104, 275, 143));
-    QCOMPARE(w.linkLabel1->pos(), QPoint(100, 400));
+    QCOMPARE(w.linkLabel1->pos(), QPoint(200, 400));
 
     // Never narrower than the views were designed.
     w.resize(100, 100);
     QVERIFY(w.width() >= 588);
+}
+
+void ShellTest::linksStayApartAndMoveWithTheirView_data() {
+    QTest::addColumn<int>("width");  // of the view
+    QTest::newRow("designed") << 588;
+    QTest::newRow("wider") << 700;
+    QTest::newRow("900") << 900;
+    QTest::newRow("very wide") << 1500;
+}
+
+// Every link keeps its place among the controls of its view as the window
+// widens, so links never cover each other: a click lands on the link whose
+// text is under the pointer.
+void ShellTest::linksStayApartAndMoveWithTheirView() {
+    QFETCH(int, width);
+    Shell shell;
+    frmMain& w = shell.window;
+    const auto links = [&](brisa::ViewPanel* view) {
+        return view->findChildren<brisa::LinkLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    // Where the links of each view are at the designed width, relative to a
+    // control of the same view.
+    struct Seen {
+        brisa::LinkLabel* link;
+        QWidget* neighbour;
+        QPoint offset;
+    };
+    QVector<Seen> seen;
+    for (brisa::ViewPanel* view : {w.pnlMenuProducts, w.pnlSegmentedCook, w.pnlMenuGroups, w.pnllanes}) {
+        QWidget* neighbour = nullptr;
+        for (QLabel* label : view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (neighbour == nullptr && qobject_cast<brisa::LinkLabel*>(label) == nullptr) {
+                neighbour = label;
+            }
+        }
+        QVERIFY(neighbour != nullptr);
+        for (brisa::LinkLabel* link : links(view)) {
+            seen.append({link, neighbour, link->pos() - neighbour->pos()});
+        }
+    }
+    QCOMPARE(seen.size(), 6);
+
+    w.resize(width, w.height());
+    const auto check = [&](brisa::ViewPanel* view) {
+        QTRY_COMPARE(view->width(), width);
+        for (const Seen& s : seen) {
+            if (s.link->parentWidget() == view) {
+                QCOMPARE(s.link->pos() - s.neighbour->pos(), s.offset);
+            }
+        }
+        const QList<brisa::LinkLabel*> here = links(view);
+        for (brisa::LinkLabel* link : here) {
+            const QRect text = link->textRect().translated(link->pos());
+            for (brisa::LinkLabel* other : here) {
+                QVERIFY2(other == link || !text.intersects(other->textRect().translated(other->pos())),
+                         qPrintable(link->objectName() + " and " + other->objectName()));
+            }
+            // What the user clicks at the right end of the text is this link.
+            QCOMPARE(view->childAt(text.right() - 2, text.center().y()), link);
+        }
+    };
+    check(w.pnlMenuProducts);
+    // A real click at the end of "Menu Groups" opens the groups view.
+    const QRect groups = w.lblMenuGroups->textRect().translated(w.lblMenuGroups->pos());
+    const QPoint end(groups.right() - 2, groups.center().y());
+    QWidget* target = w.pnlMenuProducts->childAt(end);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.pnlMenuProducts, end));
+    QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuGroups")});
+    check(w.pnlMenuGroups);
+    shell.clickLink("linkLabel1");
+    check(w.pnllanes);
+    shell.clickLink("lblMenuProducts");
+    shell.clickLink("lblCookingMode");
+    check(w.pnlSegmentedCook);
+}
+
+// Below the designed height the view scrolls: what is cut off at the bottom
+// can be brought into sight and used. A vertical scroll bar beside a view of
+// the least width needs no horizontal one.
+void ShellTest::viewScrollsWhenShorterThanDesigned() {
+    Shell shell;
+    frmMain& w = shell.window;
+    auto* scroller = w.findChild<QScrollArea*>(QStringLiteral("clientScroller"));
+    QVERIFY(scroller != nullptr);
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    w.resize(100, 100);  // as small as the window gets
+    QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(w.height(), 492);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QWidget* viewport = scroller->viewport();
+    const auto inSight = [&](QWidget* control) {
+        return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    };
+    for (QWidget* control : w.pnlMenuProducts->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) {
+            const int left = control->mapTo(viewport, QPoint(0, 0)).x();
+            QVERIFY2(left >= 0 && left + control->width() <= viewport->width(), qPrintable(control->objectName()));
+        }
+    }
+    QVERIFY(!inSight(w.btnImageList));
+    QVERIFY(!inSight(w.linkLabel2));
+
+    // Clicks on the scroll bar's track below the handle page down to the end.
+    QScrollBar* bar = scroller->verticalScrollBar();
+    for (int page = 0; page < 10 && bar->value() < bar->maximum(); ++page) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 3));
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(inSight(w.btnImageList));
+    QVERIFY(inSight(w.txtHoldTime));
+    QVERIFY(inSight(w.cbAfterCooking));
+    QVERIFY(inSight(w.linkLabel2));
+    shell.clickLink("linkLabel2");
+    QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnllanes")});
+
+    // Tall enough again, the scroll bar goes.
+    w.resize(w.width(), 800);
+    QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(w.pnllanes->height(), scroller->viewport()->height());
 }
 
 void ShellTest::aboutBox() {
@@ -597,6 +728,34 @@ void ShellTest::wheelPassesControlsWithoutTheFocus() {
     QVERIFY(next != basket);
     QCOMPARE(w.cbBasketOption->currentIndex(), next);
     QCOMPARE(int(product.basketOption), next);
+}
+
+// The boxes the program really shows (built here, not shown).
+void ShellTest::realMessageBoxTitle() {
+    const auto untitled = brisa::makeMessageBox(nullptr, QStringLiteral("File read failed. Header CRC error!"), QString(),
+                                                QMessageBox::NoIcon, QMessageBox::Ok);
+    QCOMPARE(untitled->windowTitle(), QStringLiteral("Brisa Plattor"));
+    QCOMPARE(untitled->text(), QStringLiteral("File read failed. Header CRC error!"));
+    const auto titled = brisa::makeMessageBox(nullptr, QStringLiteral("Delete selected product?"),
+                                              QStringLiteral("Delete..."), QMessageBox::NoIcon,
+                                              QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(titled->windowTitle(), QStringLiteral("Delete..."));
+    QCOMPARE(titled->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+}
+
+void ShellTest::realSaveDialogStartsAtTheSuggestedFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("fryer 1.cbr"));
+    const auto dialog = brisa::makeSaveFileDialog(nullptr, QLatin1String(brisa::kMenuFileFilter), file);
+    QCOMPARE(QFileInfo(dialog->directory().absolutePath()), QFileInfo(dir.path()));
+    QCOMPARE(dialog->selectedFiles(), QStringList{file});
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("cbr"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+
+    // Without a current file the platform decides where it starts.
+    const auto fresh = brisa::makeSaveFileDialog(nullptr, QLatin1String(brisa::kMenuFileFilter), QString());
+    QVERIFY(!fresh->selectedFiles().contains(file));
 }
 
 QTEST_MAIN(ShellTest)

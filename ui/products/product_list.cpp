@@ -112,6 +112,17 @@ void frmMain::dgvMenuItems_CellMouseClick(int row, int column, Qt::MouseButton b
     menuDeleteProduct->popup(dgvMenuItems->mapToGlobal(place));
 }
 
+void frmMain::dgvMenuItems_ContextMenuKeyPressed() {
+    const int row = selectedRow(dgvMenuItems);
+    if (row < 0) {
+        return;
+    }
+    // From the keyboard the menu opens on the selected row, brought into sight.
+    dgvMenuItems->scrollToItem(dgvMenuItems->item(row, 1));
+    const QRect cell = dgvMenuItems->visualRect(dgvMenuItems->model()->index(row, 1));
+    menuDeleteProduct->popup(dgvMenuItems->viewport()->mapToGlobal(cell.center()));
+}
+
 void frmMain::deleteProductToolStripMenuItem_Click() {
     deleteSelectedProduct();
 }
