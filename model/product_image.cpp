@@ -50,6 +50,24 @@ void ImageList::removeAt(int index) {
     images_.erase(images_.begin() + index);
 }
 
+bool isImageUsed(const ProductLibrary& library, int index) {
+    for (const Product& product : library.products) {
+        if (product.imageIndex == index) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void removeImageKeepingProducts(ImageList& images, ProductLibrary& library, int index) {
+    images.removeAt(index);
+    for (Product& product : library.products) {
+        if (product.imageIndex > index) {
+            --product.imageIndex;
+        }
+    }
+}
+
 void iconFromImage(const ProductImage& image, Icon& icon) {
     icon.signature = 0x4D42;
     icon.formatCode = 100;

@@ -59,6 +59,14 @@ private:
     std::vector<ProductImage> images_;
 };
 
+// True when any of the 40 product slots, in use or not, refers to image
+// `index`: such an image cannot be deleted.
+bool isImageUsed(const ProductLibrary& library, int index);
+
+// Deletes image `index` (which no product uses) from the list and moves every
+// product's imageIndex above it down by one, so each keeps its picture.
+void removeImageKeepingProducts(ImageList& images, ProductLibrary& library, int index);
+
 // Icon record <-> picture, through the controller's 15-bit pixels.
 void iconFromImage(const ProductImage& image, Icon& icon);
 ProductImage imageFromIcon(const Icon& icon);

@@ -14,6 +14,7 @@
 //   ui/products/product_names.cpp    product names and the input language
 //   ui/products/segmented_cook.cpp   the multi set point view's steps and alarms
 //   ui/images/product_images.cpp     the product picture and the image list
+//                                    (the dialog itself: ui/images/frm_image_list.h)
 //   ui/groups/menu_groups.cpp        the groups view
 //   ui/groups/lanes.cpp              the lanes view
 #pragma once
@@ -56,7 +57,8 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Every message box and file dialog of the window goes through this.
+    // Every message box, file dialog, modal dialog and progress window of the
+    // window goes through this.
     Dialogs& dialogs() { return *dialogs_; }
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
@@ -413,6 +415,11 @@ public:
     void txtSCShake3Time_Click();
 
     // ------------------------------------------ images (ui/images/product_images.cpp)
+    // The image list in select mode: the chosen picture becomes the current
+    // product's. Cancel changes nothing.
+    void selectProductImage();
+    // The image list in edit mode: adding and deleting pictures.
+    void editImageList();
     void pbProductImage_Click();
     void btnImageList_Click();
 

@@ -70,6 +70,16 @@ inline constexpr const char* kStepTimesExceedTotal =
 inline constexpr const char* kProductNameDuplicated = "Product name is duplicated!";
 
 // ------------------------------------------------------------------- images
+inline constexpr const char* kImageListTitle = "Product Image List";
+inline constexpr const char* kImagesListIsFull = "Images list is full";
+inline constexpr const char* kImageUsedInProducts = "Can not delete Image. Image is used in product(s)";
+inline constexpr const char* kDeleteImageQuestion = "Delete selected image?";
+// Lower case, unlike the product list's "Delete...".
+inline constexpr const char* kDeleteImageCaption = "delete...";
+inline constexpr const char* kImageFileFilter =
+    "Image Files (*.bmp,*.jpg,*.gif,*.png)|*.bmp;*.jpg;*.gif;*.png|All Files|*.*";
+// The progress window of an import of many files.
+inline constexpr const char* kImportingPictures = "Importing pictures...";
 
 // -------------------------------------------------------- groups and lanes
 inline constexpr const char* kMaxGroupsReached = "Can not add new group. Max groups count reached!";

@@ -14,8 +14,8 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu.h"
-#include "support/test_pictures.h"
-#include "core/menu_fixture.h"
+#include "tests/support/test_pictures.h"
+#include "tests/core/menu_fixture.h"
 
 namespace brisa::imaging {
 namespace {
