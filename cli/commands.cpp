@@ -29,14 +29,14 @@ int usageError(std::ostream& err, const std::string& problem) {
 }
 
 // What each command accepts: flags, and options that take a value.
-struct CommandSpec {
+struct CommandSyntax {
     const char* name;
     std::vector<std::string> flags;
     std::vector<std::string> valueOptions;
 };
 
-const std::vector<CommandSpec>& commandSpecs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandSyntax>& commandSyntaxes() {
+    static const std::vector<CommandSyntax> syntaxes = {
         {"new", {}, {}},
         {"check", {"--json"}, {}},
         {"dump", {}, {"--images"}},
@@ -45,7 +45,7 @@ const std::vector<CommandSpec>& commandSpecs() {
         {"lint", {}, {}},
         {"images", {}, {}},
     };
-    return specs;
+    return syntaxes;
 }
 
 // A command's arguments: its flags, its options with their values and its
@@ -59,7 +59,7 @@ struct Arguments {
 };
 
 // Empty `problem` when the arguments suit the command.
-Arguments splitArguments(const CommandSpec& spec, std::span<const std::string> args, std::string& problem) {
+Arguments splitArguments(const CommandSyntax& syntax, std::span<const std::string> args, std::string& problem) {
     Arguments result;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -70,16 +70,16 @@ Arguments splitArguments(const CommandSpec& spec, std::span<const std::string> a
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (listed(spec.flags)) {
+            if (listed(syntax.flags)) {
                 result.flags.push_back(arg);
-            } else if (listed(spec.valueOptions)) {
+            } else if (listed(syntax.valueOptions)) {
                 if (i + 1 == args.size()) {
                     problem = "option '" + arg + "' needs a value";
                 } else if (!result.values.emplace(arg, args[++i]).second) {
                     problem = "option '" + arg + "' given twice";
                 }
             } else {
-                problem = "unknown option '" + arg + "' for " + spec.name;
+                problem = "unknown option '" + arg + "' for " + syntax.name;
             }
             if (!problem.empty()) {
                 return result;
@@ -274,13 +274,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return kExitOk;
         }
     }
-    const auto& specs = commandSpecs();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& s) { return command == s.name; });
-    if (spec == specs.end()) {
+    const auto& syntaxes = commandSyntaxes();
+    const auto syntax = std::find_if(syntaxes.begin(), syntaxes.end(), [&](const CommandSyntax& s) { return command == s.name; });
+    if (syntax == syntaxes.end()) {
         return usageError(err, "unknown command '" + command + "'");
     }
     std::string problem;
-    const Arguments given = splitArguments(*spec, rest, problem);
+    const Arguments given = splitArguments(*syntax, rest, problem);
     if (!problem.empty()) {
         return usageError(err, problem);
     }
