@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/full_menu.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/crc16.h"
@@ -26,22 +27,7 @@ using namespace brisa;
 
 constexpr std::size_t kFileBytes = menuFileSize(kMaxImages);
 
-// The start-up menu with a full image list: the white picture and 39
-// distinct others.
-Menu fullMenu() {
-    std::vector<ProductImage> pictures;
-    for (int k = 1; k < kMaxImages; ++k) {
-        ProductImage picture;
-        for (int y = 0; y < ProductImage::kSide; ++y) {
-            for (int x = 0; x < ProductImage::kSide; ++x) {
-                picture.setPixel(x, y, Rgba{static_cast<std::uint8_t>(x * 3 + k), static_cast<std::uint8_t>(y * 3),
-                                            static_cast<std::uint8_t>(k * 6), 255});
-            }
-        }
-        pictures.push_back(picture);
-    }
-    return Menu::startup(pictures);
-}
+using bench::fullMenu;
 
 // A folder of its own under the system's temporary folder, removed at the end.
 class TemporaryFolder {
