@@ -37,42 +37,18 @@ constexpr int kCaptionWidth = 155;
 constexpr int kValueWidth = 121;
 constexpr int kRowHeight = 23;
 
-enum class Look { SectionHeader, Caption, Value, StepCaption, Display };
+enum class Look { SectionHeader, Caption, BorderlessCaption, Value, StepCaption, Display };
 
-// A bordered label carries its look in this property, and one style sheet on
-// the window draws every look: Qt parses and matches one sheet instead of one
-// per label.
-constexpr const char* kLookProperty = "look";
+const QColor kLabelBorder(0x64, 0x64, 0x64);
 
-QString lookName(Look look) {
-    switch (look) {
-    case Look::SectionHeader:
-    case Look::Caption:
-    case Look::Display:
-        return QStringLiteral("framed");
-    case Look::Value:
-        return QStringLiteral("value");
-    case Look::StepCaption:
-        return QStringLiteral("step");
-    }
-    return {};
-}
-
-QString windowStyleSheet() {
-    return QStringLiteral("QLabel[look=\"framed\"] { border: 1px solid #646464; }\n"
-                          "QLabel[look=\"value\"] { border: 1px solid #646464; background-color: %1; }\n"
-                          "QLabel[look=\"step\"] { border: 1px solid #646464; background-color: white; }\n")
-        .arg(kLightSteelBlue.name());
-}
-
-void applyLook(QLabel* label, Look look) {
-    label->setProperty(kLookProperty, lookName(look));
+void applyLook(BoxedLabel* label, Look look) {
     switch (look) {
     case Look::SectionHeader:
         label->setFont(fonts::caption(8.25, true));
         label->setAlignment(Qt::AlignCenter);
         break;
     case Look::Caption:
+    case Look::BorderlessCaption:
         label->setFont(fonts::caption(8.25, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(3);
@@ -90,6 +66,29 @@ void applyLook(QLabel* label, Look look) {
         label->setAlignment(Qt::AlignCenter);
         break;
     }
+    switch (look) {
+    case Look::BorderlessCaption:
+        break;
+    case Look::Value:
+        label->setBox(kLabelBorder, kLightSteelBlue);
+        break;
+    case Look::StepCaption:
+        label->setBox(kLabelBorder, Qt::white);
+        break;
+    default:
+        label->setBox(kLabelBorder);
+        break;
+    }
+}
+
+// A widget gets its font from its parent when created, at no cost; setting
+// one afterwards sends it a font change, and a combo box answers that by
+// building its drop-down list at once. So each view carries the font most of
+// its combo boxes use, and a control sets its own only where it differs.
+void giveFont(QWidget* widget, const QFont& font) {
+    if (widget->font() != font) {
+        widget->setFont(font);
+    }
 }
 
 template <typename W>
@@ -99,7 +98,7 @@ W* named(W* widget, const char* name) {
 }
 
 QLabel* label(ViewPanel* view, const char* name, const QString& text, Look look, const QRect& place) {
-    auto* l = named(new QLabel(text, view), name);
+    auto* l = named(new BoxedLabel(text, view), name);
     applyLook(l, look);
     view->place(l, place);
     return l;
@@ -135,7 +134,7 @@ QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entrie
                     const QRect& place, const QColor& background = {}) {
     auto* c = named(new QComboBox(view), name);
     c->setEditable(false);
-    c->setFont(fonts::caption(pointSize));
+    giveFont(c, fonts::caption(pointSize));
     c->addItems(entries);
     guardWheel(c);
     if (background.isValid()) {
@@ -179,8 +178,9 @@ DataGrid* grid(ViewPanel* view, const char* name, const QRect& place, bool growW
     return g;
 }
 
-ViewPanel* viewPanel(QWidget* parent, const char* name) {
+ViewPanel* viewPanel(QWidget* parent, const char* name, double comboPointSize) {
     auto* v = named(new ViewPanel(parent), name);
+    v->setFont(fonts::caption(comboPointSize));
     v->hide();
     return v;
 }
@@ -188,8 +188,6 @@ ViewPanel* viewPanel(QWidget* parent, const char* name) {
 }  // namespace
 
 void frmMain::buildViews() {
-    // Before any control exists, so each is polished once, with the sheet.
-    setStyleSheet(windowStyleSheet());
     // The views sit in a scroll area: below the designed height (or, with a
     // vertical scroll bar, a hair narrower than designed) the rest of a view
     // stays reachable. The area never gets smaller than the shown view's
@@ -202,15 +200,19 @@ void frmMain::buildViews() {
     central->setObjectName(QStringLiteral("clientArea"));
     auto* layout = new QGridLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    pnlMenuGroups = viewPanel(central, "pnlMenuGroups");
-    pnlSegmentedCook = viewPanel(central, "pnlSegmentedCook");
-    pnlMenuProducts = viewPanel(central, "pnlMenuProducts");
-    pnllanes = viewPanel(central, "pnllanes");
+    pnlMenuGroups = viewPanel(central, "pnlMenuGroups", 9.75);
+    pnlSegmentedCook = viewPanel(central, "pnlSegmentedCook", 8.75);
+    pnlMenuProducts = viewPanel(central, "pnlMenuProducts", 9.75);
+    pnllanes = viewPanel(central, "pnllanes", 9.75);
     for (QWidget* view : {static_cast<QWidget*>(pnlMenuGroups), static_cast<QWidget*>(pnlSegmentedCook),
                           static_cast<QWidget*>(pnlMenuProducts), static_cast<QWidget*>(pnllanes)}) {
         layout->addWidget(view, 0, 0);
     }
     scroller->setWidget(central);
+    // The window has painted its background already; the scroll area would
+    // fill the whole client area twice more with the same colour.
+    scroller->viewport()->setAutoFillBackground(false);
+    central->setAutoFillBackground(false);
     setCentralWidget(scroller);
 
     buildMenuBar();
@@ -345,9 +347,8 @@ void frmMain::buildSegmentedCookView() {
     lblSCTotalCookTime = stepCaption("lblSCTotalCookTime", QStringLiteral("Total Cook Time"), kCaptionX, 59,
                                      kStepCaptionWidth);
     txtSCTotalTime = label(v, "txtSCTotalTime", {}, Look::Display, QRect(kColumns[0], 59, kValueWidth, kRowHeight));
-    lblSCInputLanguage = label(v, "lblSCInputLanguage", QStringLiteral("Input Language"), Look::Caption,
+    lblSCInputLanguage = label(v, "lblSCInputLanguage", QStringLiteral("Input Language"), Look::BorderlessCaption,
                                QRect(kColumns[1], 59, kValueWidth, kRowHeight));
-    lblSCInputLanguage->setProperty(kLookProperty, QVariant());  // no border
     cbSCInputLanguage = comboBox(v, "cbSCInputLanguage", languageNames(), 9.75, QRect(kColumns[2], 59, 121, 24));
 
     lblSCCookTime = stepCaption("lblSCCookTime", QStringLiteral("Cook Time"), kColumns[0], 90);

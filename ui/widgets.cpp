@@ -8,15 +8,48 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace brisa {
 
+// -------------------------------------------------------------------- BoxedLabel
+
+BoxedLabel::BoxedLabel(QWidget* parent) : QLabel(parent) {}
+
+BoxedLabel::BoxedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void BoxedLabel::setBox(const QColor& border, const QColor& fill) {
+    border_ = border;
+    fill_ = fill;
+    const int inset = border.isValid() ? 1 : 0;
+    setContentsMargins(inset, inset, inset, inset);
+    update();
+}
+
+void BoxedLabel::paintBox(QPainter& painter) const {
+    if (fill_.isValid()) {
+        painter.fillRect(rect(), fill_);
+    }
+    if (border_.isValid()) {
+        painter.setPen(border_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void BoxedLabel::paintEvent(QPaintEvent* event) {
+    if (border_.isValid() || fill_.isValid()) {
+        QPainter painter(this);
+        paintBox(painter);
+    }
+    QLabel::paintEvent(event);
+}
+
 // ---------------------------------------------------------------- ClickableLabel
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : BoxedLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     emit mousePressed();
@@ -87,7 +120,7 @@ QStringList ValueLabel::displayedLines() const {
 
 void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    drawFrame(&painter);
+    paintBox(painter);
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);
     // Greyed when disabled, but still readable on the coloured background.
     painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : QColor(0x6E, 0x6E, 0x6E));
@@ -154,6 +187,29 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------------- DataGrid
 
+namespace {
+
+// Draws each cell one pixel shorter, with a light line below it that
+// separates the rows. A delegate rather than a style sheet on the grid:
+// a sheet puts the grid and its scroll bars under the style-sheet style.
+class RowLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem above = option;
+        above.rect.adjust(0, 0, 0, -1);
+        QStyledItemDelegate::paint(painter, above, index);
+        const QRect& r = option.rect;
+        painter->save();
+        painter->setPen(QColor(0xD8, 0xD8, 0xD8));
+        painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -169,7 +225,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setMinimumSectionSize(kRowHeight);
-    setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
+    setItemDelegate(new RowLineDelegate(this));
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {

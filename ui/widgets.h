@@ -3,6 +3,7 @@
 // view panels that keep their controls centred when the window is resized.
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
@@ -11,10 +12,35 @@
 #include <QTableWidget>
 #include <QWidget>
 
+class QPainter;
+
 namespace brisa {
 
+// A label that can draw a one-pixel box around itself, filled or not. The
+// label paints the box itself rather than through a style sheet: a sheet
+// anywhere on the window makes Qt match its rules against every widget it
+// polishes, which cost the window's start-up more than all of its controls.
+class BoxedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit BoxedLabel(QWidget* parent = nullptr);
+    explicit BoxedLabel(const QString& text, QWidget* parent = nullptr);
+
+    // A box in `border` (none if invalid), filled with `fill` (the parent's
+    // background shows through if invalid). The text keeps clear of it.
+    void setBox(const QColor& border, const QColor& fill = QColor());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void paintBox(QPainter& painter) const;
+
+private:
+    QColor border_;
+    QColor fill_;
+};
+
 // A label that reports clicks: the value labels ("txt...") and the picture box.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public BoxedLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
