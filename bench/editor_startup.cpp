@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "bench/first_idle.h"
-#include "resources/app_icon.h"
+#include "ui/application.h"
 #include "ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    application.setWindowIcon(brisa::appIcon());
+    brisa::prepareApplication(application);
     brisa::frmMain window;
     window.show();
     brisa::bench::FirstIdleAfterPaint probe;

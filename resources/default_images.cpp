@@ -1,6 +1,7 @@
 #include "resources/default_images.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <cstdio>
@@ -35,7 +36,7 @@ const bool resourcesRegistered = registerBrisaResources();
 }
 
 ProductImage decode(const QString& path) {
-    const QImage source(path);
+    const QImage source = decodeBuiltInPng(path);
     if (source.isNull()) {
         brokenBuild(path, "is missing or unreadable");
     }
@@ -62,6 +63,12 @@ std::vector<ProductImage> decodeAll() {
 }
 
 }  // namespace
+
+QImage decodeBuiltInPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 const std::vector<ProductImage>& defaultProductImages() {
     static const std::vector<ProductImage> images = decodeAll();

@@ -1,11 +1,10 @@
 // Brisa Plattor: the menu file editor. `brisa-plattor [FILE]` opens FILE after
 // start-up; see ui/command_line.h.
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
-#include "resources/app_icon.h"
+#include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
 
@@ -17,9 +16,7 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.output.toLocal8Bit().constData(), refused ? stderr : stdout);
         return commandLine.exitCode;
     }
-    application.setWindowIcon(brisa::appIcon());
-    // Ties the window to the installed desktop entry (task bar, icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("brisa-plattor"));
+    brisa::prepareApplication(application);
 
     brisa::frmMain window;
     brisa::startEditor(window, commandLine);

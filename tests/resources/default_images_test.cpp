@@ -37,11 +37,11 @@ TEST(DefaultImages, SixteenDistinctOpaquePicturesInKeyOrder) {
     EXPECT_FALSE(QImage(QString::fromLatin1(brisa::kAppIconResource)).isNull());
 }
 
-// The window icon's pictures (brisa::appIcon() decodes them only when a
-// platform draws them, so a broken one would show up late).
+// The window icon's pictures, read as brisa::appIcon() reads them, only when
+// a platform first draws them: a broken one would show up late.
 TEST(DefaultImages, WindowIconPicturesHaveTheirSizes) {
     for (const int side : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(side);
-        EXPECT_EQ(QImage(QStringLiteral(":/icons/app_icon_%1.png").arg(side)).size(), QSize(side, side));
+        EXPECT_EQ(brisa::decodeBuiltInPng(QStringLiteral(":/icons/app_icon_%1.png").arg(side)).size(), QSize(side, side));
     }
 }

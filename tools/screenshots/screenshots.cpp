@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "ui/application.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    brisa::prepareApplication(application);
     brisa::frmMain window;
     window.show();
     bool ok = save(window, folder, QStringLiteral("product-view.png"));

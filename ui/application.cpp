@@ -1,0 +1,87 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
+#include <QStyleOption>
+
+#include <algorithm>
+
+#include "resources/app_icon.h"
+#include "resources/default_images.h"
+
+namespace brisa {
+
+void prepareApplication(QApplication& application) {
+    QApplication::setStyle(new EditorStyle);
+    application.setWindowIcon(appIcon());
+    // Ties the window to the installed desktop entry (task bar, icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("brisa-plattor"));
+}
+
+namespace {
+
+// The overflow arrow at the three sizes Qt's own style offers, or a null icon
+// if any of them is missing.
+QIcon extensionArrow(bool rightToLeft) {
+    const QString pattern = rightToLeft ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
+                                        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    QIcon icon;
+    for (const int width : {8, 16, 32}) {
+        const QImage image = decodeBuiltInPng(pattern.arg(width));
+        if (image.isNull()) {
+            return {};
+        }
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+// Fusion's group box frame, a nine-patch picture.
+const QPixmap& groupBoxFrame() {
+    // Kept to the end of the process, never destroyed after the application
+    // object (the style outlives the window, not the application).
+    static const QPixmap& frame = *new QPixmap(QPixmap::fromImage(
+        decodeBuiltInPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))));
+    return frame;
+}
+
+// Fusion's space above a group box's frame, beyond its title's height.
+constexpr int kFusionGroupBoxTopMargin = 3;
+
+}  // namespace
+
+EditorStyle::EditorStyle() : QProxyStyle(nullptr) {}
+
+bool EditorStyle::overFusion() const {
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && overFusion() && !groupBoxFrame().isNull()) {
+        int topMargin = kFusionGroupBoxTopMargin;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
+            topMargin += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+        }
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton && overFusion()) {
+        const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+        QIcon icon = extensionArrow(direction == Qt::RightToLeft);
+        if (!icon.isNull()) {
+            return icon;
+        }
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+}  // namespace brisa

@@ -1,0 +1,39 @@
+// What the editor sets on the application object before its window exists:
+// the style, the window icon and the desktop entry's name. ui/main.cpp and
+// the start-up benchmark share it, so the benchmark starts what users start.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace brisa {
+
+void prepareApplication(QApplication& application);
+
+// The platform's style, drawn from the same pictures but read differently.
+// Qt's Fusion style takes two pictures by file name, the menu bar's overflow
+// arrow (when the bar is built) and a group box's frame (when one is first
+// painted), and Qt, to learn a picture's format from its file, loads every
+// image format plugin it has and the libraries those need: some milliseconds
+// and a megabyte of memory at every start-up, for two PNGs of Qt's own. This
+// style reads those pictures as PNGs straight away and draws them as Fusion
+// does. Over any other style, or where a picture is not found, it changes
+// nothing.
+class EditorStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    EditorStyle();
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    bool overFusion() const;
+};
+
+}  // namespace brisa
