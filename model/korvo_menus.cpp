@@ -1,9 +1,9 @@
 #include "model/korvo_menus.h"
 
 #include <cstring>
-#include <memory>
 #include <string_view>
 
+#include "model/menu.h"
 #include "model/utility.h"
 
 namespace brisa {
@@ -104,10 +104,12 @@ constexpr CookSegment kUnusedStep{0, 353, 7, 0};
 constexpr std::uint8_t kDefaultConfigReserved[kConfigReservedBytes] = {0x00, 0x0A, 0x00, 0x01, 0x02, 0x03,
                                                                         0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
 
-std::unique_ptr<ProductLibrary> makeDefaultLibrary() {
-    auto library = std::make_unique<ProductLibrary>();
-    std::memset(library.get(), 0, sizeof(ProductLibrary));
-    ProductLibrary& lib = *library;
+// In static storage, all zero before the program runs: the icon slots, nine
+// tenths of the record, are never written, so their memory is never touched.
+ProductLibrary g_defaultLibrary;
+
+const ProductLibrary& makeDefaultLibrary() {
+    ProductLibrary& lib = g_defaultLibrary;
     lib.headerCrc = 0xFFFF;
     lib.config.crc = 0xFFFF;
     lib.config.imageCount = kMaxImages;
@@ -142,14 +144,12 @@ std::unique_ptr<ProductLibrary> makeDefaultLibrary() {
     for (CookSegment& s : thirteen.segments) {
         s = kUnusedStep;
     }
-    return library;
+    return lib;
 }
-
-const std::unique_ptr<ProductLibrary> g_defaultLibrary = makeDefaultLibrary();
 
 }  // namespace
 
-const ProductLibrary& defaultLibrary_l = *g_defaultLibrary;
+const ProductLibrary& defaultLibrary_l = makeDefaultLibrary();
 
 const char16_t (&defaultProductNames)[kProductCount][kLanguageCount][kProductNameBytes] = kProductNameTable.names;
 const char16_t (&defaultMenuNames)[kGroupSlots][kLanguageCount][kGroupNameBytes] = kGroupNameTable.names;
@@ -163,7 +163,7 @@ const char16_t* const allRecipesNames[kLanguageCount] = {
 };
 
 void KorvoMenus_loadDefaultLibrary(ProductLibrary& library, ProductGroups_Tag& groups) {
-    std::memcpy(&library, &defaultLibrary_l, sizeof(ProductLibrary));
+    copyLibraryRecords(library, defaultLibrary_l);
     for (Product& p : library.products) {
         if (p.segmentEnabled == 0) {
             p.segments[0].time = p.cookTime;

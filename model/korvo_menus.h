@@ -23,7 +23,8 @@ extern const char16_t (&defaultMenuNames)[kGroupSlots][kLanguageCount][kGroupNam
 extern const char16_t* const allRecipesNames[kLanguageCount];
 
 // Default menu into the given records. The groups record's crc and
-// groupsPad are left as they are; the lanes come out all zero.
+// groupsPad are left as they are, and so are the library's icon slots, which
+// nothing uses (see copyLibraryRecords); the lanes come out all zero.
 void KorvoMenus_loadDefaultLibrary(ProductLibrary& library, ProductGroups_Tag& groups);
 // The same into the working records.
 void KorvoMenus_loadDefaultLibrary();

@@ -22,10 +22,8 @@ void copyLibraryRecords(ProductLibrary& to, const ProductLibrary& from) {
                 sizeof(ProductLibrary) - kAfterIcons);
 }
 
-Menu::Menu() : library(std::make_unique<ProductLibrary>()), groups(std::make_unique<ProductGroups_Tag>()) {
-    std::memset(library.get(), 0, sizeof(ProductLibrary));
-    std::memset(groups.get(), 0, sizeof(ProductGroups_Tag));
-}
+// make_unique value-initialises: both records start all zero.
+Menu::Menu() : library(std::make_unique<ProductLibrary>()), groups(std::make_unique<ProductGroups_Tag>()) {}
 
 Menu::Menu(const ProductLibrary& fromLibrary, const ProductGroups_Tag& fromGroups, const ImageList& fromImages)
     : Menu() {
