@@ -14,9 +14,11 @@ namespace brisa {
 // The 16 default product pictures in key order ("1.png" .. "16.png"), decoded once.
 const std::vector<ProductImage>& defaultProductImages();
 
-// A PNG compiled into the program, decoded without asking Qt's image format
-// plugins: left to guess, Qt loads every plugin it has (some milliseconds at
-// start-up) before it settles on its own PNG reader. Null if unreadable.
+// A PNG compiled into the program (a ":/" path), decoded with stb_image: Qt's
+// image reader would first go through every image format plugin it has, some
+// milliseconds and a megabyte at start-up for pictures that are known to be
+// PNGs. RGB888 for an opaque colour PNG, RGBA8888 for any other. Null if
+// unreadable.
 QImage decodeBuiltInPng(const QString& path);
 
 // Resource path of the application icon (":/icons/app_icon.png").

@@ -23,12 +23,19 @@ TEST(DefaultImages, SixteenDistinctOpaquePicturesInKeyOrder) {
             }
         }
         EXPECT_TRUE(opaque);
-        // The decoded picture is the resource's, pixel for pixel.
+        // The decoded picture is the resource's as Qt's own reader sees it,
+        // pixel for pixel.
         const ProductImage& image = images[static_cast<std::size_t>(key - 1)];
-        const QRgb probe = argb.pixel(35, 35);
-        EXPECT_EQ(image.pixel(35, 35), (brisa::Rgba{static_cast<std::uint8_t>(qRed(probe)),
-                                                     static_cast<std::uint8_t>(qGreen(probe)),
-                                                     static_cast<std::uint8_t>(qBlue(probe)), 255}));
+        int differing = 0;
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                const QRgb qt = argb.pixel(x, y);
+                differing += image.pixel(x, y) != brisa::Rgba{static_cast<std::uint8_t>(qRed(qt)),
+                                                             static_cast<std::uint8_t>(qGreen(qt)),
+                                                             static_cast<std::uint8_t>(qBlue(qt)), 255};
+            }
+        }
+        EXPECT_EQ(differing, 0);
         EXPECT_NE(image, ProductImage{}) << "not a blank picture";
         for (int other = 0; other < key - 1; ++other) {
             EXPECT_NE(image, images[static_cast<std::size_t>(other)]) << "same as " << other + 1;
@@ -38,10 +45,16 @@ TEST(DefaultImages, SixteenDistinctOpaquePicturesInKeyOrder) {
 }
 
 // The window icon's pictures, read as brisa::appIcon() reads them, only when
-// a platform first draws them: a broken one would show up late.
+// a platform first draws them: a broken one would show up late. With their
+// alpha, they come out as Qt's own reader gives them.
 TEST(DefaultImages, WindowIconPicturesHaveTheirSizes) {
     for (const int side : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(side);
-        EXPECT_EQ(brisa::decodeBuiltInPng(QStringLiteral(":/icons/app_icon_%1.png").arg(side)).size(), QSize(side, side));
+        const QString path = QStringLiteral(":/icons/app_icon_%1.png").arg(side);
+        const QImage picture = brisa::decodeBuiltInPng(path);
+        EXPECT_EQ(picture.size(), QSize(side, side));
+        EXPECT_TRUE(picture.hasAlphaChannel());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32), QImage(path).convertToFormat(QImage::Format_ARGB32));
     }
+    EXPECT_TRUE(brisa::decodeBuiltInPng(QStringLiteral(":/icons/no_such_picture.png")).isNull());
 }
