@@ -7,6 +7,7 @@
 #include "ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
+    const std::future<void> warmingUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
     brisa::prepareApplication(application);
     brisa::frmMain window;

@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
 # The editor's start-up next to an empty Qt 6 main window of 588 x 700:
-# each program runs offscreen from process start to its first idle moment
-# after the first paint (bench/first_idle.h), timed from the outside, and
-# reports its peak resident memory. The two alternate, ROUNDS times each;
-# prints every round and the medians of the time and memory ratios.
-#   bench/startup_vs_empty.sh [BUILD_DIR] [ROUNDS]     (default build/release, 15)
+# each program runs from process start to its first idle moment after the
+# first paint (bench/first_idle.h), timed from the outside, and reports its
+# peak resident memory. The two alternate, ROUNDS times each; prints every
+# round and the medians of the time and memory ratios.
+#   bench/startup_vs_empty.sh [BUILD_DIR] [ROUNDS] [PLATFORM]
+# BUILD_DIR defaults to build/release, ROUNDS to 15. PLATFORM is offscreen
+# (the default: no display at all) or x11: both programs then show real
+# windows on a private X server (Debian's xvfb, started and stopped here).
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
 rounds=${2:-15}
-export QT_QPA_PLATFORM=offscreen
+platform=${3:-offscreen}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+case "$platform" in
+offscreen)
+    export QT_QPA_PLATFORM=offscreen
+    ;;
+x11)
+    export QT_QPA_PLATFORM=xcb
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+    export DISPLAY=$display
+    for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    ;;
+*)
+    echo "unknown platform $platform (offscreen or x11)" >&2
+    exit 2
+    ;;
+esac
 
 now() { date +%s%N; }
 run() {  # prints "milliseconds peak_kb"

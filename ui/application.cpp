@@ -9,10 +9,23 @@
 
 #include <algorithm>
 
+#ifdef BRISA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
 
 namespace brisa {
+
+std::future<void> startWarmingUp() {
+    return std::async(std::launch::async, [] {
+#ifdef BRISA_HAVE_FONTCONFIG
+        FcInit();
+#endif
+        defaultProductImages();
+    });
+}
 
 void prepareApplication(QApplication& application) {
     QApplication::setStyle(new EditorStyle);

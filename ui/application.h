@@ -1,15 +1,28 @@
-// What the editor sets on the application object before its window exists:
-// the style, the window icon and the desktop entry's name. ui/main.cpp and
-// the start-up benchmark share it, so the benchmark starts what users start.
+// What the editor starts before its window exists: work that runs beside
+// Qt's own start-up, and the style, the window icon and the desktop entry's
+// name of the application object. ui/main.cpp and the start-up benchmark
+// share it, so the benchmark starts what users start.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <future>
+
 class QApplication;
 
 namespace brisa {
+
+// Starts, on a thread of its own, start-up work that needs nothing of Qt:
+// loading the system's font configuration (where Qt takes its fonts from
+// fontconfig: some sixty files to parse, which Qt would otherwise do on the
+// main thread when the window first measures a text) and decoding the
+// start-up menu's pictures. Called first thing in main(), so that it runs on
+// another core while Qt starts. main() keeps the returned future to its end:
+// destroying it waits for the work, which must not outlive main() (it uses
+// statics that the program's exit destroys).
+[[nodiscard]] std::future<void> startWarmingUp();
 
 void prepareApplication(QApplication& application);
 

@@ -27,10 +27,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), dialogs_(std::make_uniq
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(appIcon());
-    lstDefaultProductImages = defaultProductImages();
 
     // ui/frm_main_controls.cpp
     buildViews();
+    // After the controls: the pictures may still be decoding on another
+    // thread (see startWarmingUp).
+    lstDefaultProductImages = defaultProductImages();
 
     // Client area 588 x 700 below the menu bar; it cannot get narrower than
     // that, nor shorter than 492 in all.

@@ -9,6 +9,7 @@
 #include "ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
+    const std::future<void> warmingUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
     const brisa::CommandLine commandLine = brisa::parseCommandLine(QApplication::arguments());
     if (commandLine.action != brisa::CommandLine::Action::Run) {

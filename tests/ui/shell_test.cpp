@@ -19,6 +19,7 @@
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
 #include "window_fixture.h"
+#include "ui/application.h"
 #include "ui/custom_text_box.h"
 #include "ui/dialogs.h"
 #include "ui/frm_about.h"
@@ -81,6 +82,9 @@ void turnWheel(QWidget* control) {
 class ShellTest : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does: the fonts' configuration and the default pictures
+    // load on a thread of their own while the window is built.
+    void initTestCase() { warmingUp_ = brisa::startWarmingUp(); }
     void startUpState();
     void startUpWritesNothingIntoTheDefaultMenu();
     void controlCatalogue_data();
@@ -107,6 +111,9 @@ private slots:
     void wheelPassesControlsWithoutTheFocus();
     void realMessageBoxTitle();
     void realSaveDialogStartsAtTheSuggestedFile();
+
+private:
+    std::future<void> warmingUp_;
 };
 
 void ShellTest::startUpState() {
