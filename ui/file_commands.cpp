@@ -2,6 +2,7 @@
 // the working menu to a menu file, ask before the menu in memory is replaced
 // or left, and bring the window back to a known state after New and Open.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 
@@ -206,6 +207,13 @@ void frmMain::frmMain_FormClosing(QCloseEvent* event) {
             break;
         }
         e.widget->hide();
+    }
+    // So is the group name being typed: closing moves no focus, so the box
+    // would not be left before the menu is saved. A refused name keeps the
+    // window open too.
+    if (!cancel && isGroupsViewShown() && currentGroupSlot() != 0 &&
+        hasFocusWithin(txtGroupName, QApplication::focusWidget()) && !saveGroupName()) {
+        cancel = true;
     }
     update();
 

@@ -7,12 +7,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "model/korvo_menus.h"
+#include "menufile/menu_reader.h"
 #include "model/utility.h"
+#include "ui/messages.h"
 #include "window_fixture.h"
 
 using brisa::frmMain;
@@ -156,6 +162,8 @@ struct Groups : Window {
 class GroupsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A closed test window must not end the test program.
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void openingShowsTheGroupsAndTheFirstOne();
     void countOfEightOrMoreOpensAsNoGroups();
     void selectingAGroupShowsItsNameAndMembers();
@@ -166,6 +174,8 @@ private slots:
     void nameBoxStopsAtTheFieldsBytes();
     void nameCommit_data();
     void nameCommit();
+    void closingCommitsTheNameBeingTyped_data();
+    void closingCommitsTheNameBeingTyped();
     void addingGroupsUpToSeven();
     void deletingGroupTwoOfThreeMovesGroupThreeDown();
     void deletingTheLastAndTheOnlyGroup();
@@ -447,6 +457,51 @@ void GroupsTest::nameCommit() {
         g.clickGroup(0);
         QCOMPARE(w.txtGroupName->szGetText(), stored);
     }
+}
+
+// Closing the window (its close button moves no focus) commits the name
+// being typed before the question to save, so the saved file has it; a
+// refused name keeps the window open and saves nothing.
+void GroupsTest::closingCommitsTheNameBeingTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("accepted") << "MORNING" << true;
+    QTest::newRow("refused") << "" << false;
+}
+
+void GroupsTest::closingCommitsTheNameBeingTyped() {
+    QFETCH(QString, typed);
+    QFETCH(bool, closes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("closing.cbr"));
+
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    g.typeName(typed);
+    QVERIFY(w.txtGroupName->hasFocus());
+    if (closes) {
+        g.dialogs->answers.enqueue(QMessageBox::Yes);  // save
+        g.dialogs->files.enqueue(file);                // as this new file
+    }
+    QCOMPARE(w.close(), closes);
+
+    if (closes) {
+        QCOMPARE(g.dialogs->messageTexts(), QStringList{QString::fromUtf8(brisa::kSavePrompt)});
+        auto library = std::make_unique<brisa::ProductLibrary>();
+        auto groups = std::make_unique<brisa::ProductGroups_Tag>();
+        brisa::ImageList images;
+        QVERIFY(brisa::readMenuFile(std::filesystem::path(file.toStdU16String()), *library, *groups, images).ok);
+        QCOMPARE(QString::fromStdU16String(brisa::Utility_convertUtf8ToUnicode(groups->groupNames[kEnglish][1])),
+                 typed);
+    } else {
+        QCOMPARE(g.dialogs->messageTexts(), QStringList{QStringLiteral("Group name could not be empty!")});
+        QCOMPARE(groupName(kEnglish, 1), QStringLiteral("BREAKFAST"));
+        QVERIFY(w.isVisible());
+        QVERIFY(!QFile::exists(file));
+    }
+    QVERIFY(g.dialogs->unexpected.isEmpty());
 }
 
 void GroupsTest::addingGroupsUpToSeven() {
