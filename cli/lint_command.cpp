@@ -8,64 +8,14 @@
 #include "model/name_rules.h"
 #include "model/utility.h"
 #include "model/value_rules.h"
-// The editor's texts: plain constants, shared so that a finding reads as the
-// editor's refusal does. Nothing of the widgets is linked.
+// The editor's texts and refusal warnings: plain C++, shared so that a
+// finding reads as the editor's refusal does. Nothing of the widgets is linked.
 #include "ui/messages.h"
+#include "ui/refusal_texts.h"
 
 namespace brisa::cli {
 
 namespace {
-
-std::string temperatureText(std::uint32_t degrees, std::uint8_t unit) {
-    return std::to_string(degrees) + (isCelsius(unit) ? "°C" : "°F");
-}
-
-std::string rangeText(const std::string& min, const std::string& max) {
-    return std::string(kValidRangeFrom) + min + kValidRangeTo + max;
-}
-
-std::string countRangeText(ValueRange range) { return rangeText(std::to_string(range.min), std::to_string(range.max)); }
-
-std::uint16_t asSeconds(std::uint32_t seconds) { return static_cast<std::uint16_t>(seconds); }
-
-// The warning the editor shows for a refused value.
-std::string refusalText(ValueRefusal refusal, std::uint8_t unit) {
-    switch (refusal) {
-    case ValueRefusal::None:
-        break;
-    case ValueRefusal::TemperatureOutOfRange: {
-        const ValueRange range = temperatureRange(unit);
-        return rangeText(temperatureText(range.min, unit), temperatureText(range.max, unit));
-    }
-    case ValueRefusal::SensitivityOutOfRange:
-        return countRangeText(kSensitivityRange);
-    case ValueRefusal::FilterCountOutOfRange:
-        return countRangeText(kFilterCountRange);
-    case ValueRefusal::CookTimeBelowAlarm:
-        return kCookTimeBelowAlarm;
-    case ValueRefusal::CookTimeOutOfRange:
-        return rangeText(Utility_getTimeString(asSeconds(kCookTimeRange.min)),
-                         Utility_getTimeString(asSeconds(kCookTimeRange.max)));
-    case ValueRefusal::HoldTimeOutOfRange:
-        return rangeText(Utility_getTimeString1(asSeconds(kHoldTimeRange.min)),
-                         Utility_getTimeString1(asSeconds(kHoldTimeRange.max)));
-    case ValueRefusal::AlarmNotBelowCookTime:
-        return kAlarmNotBelowCookTime;
-    case ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2:
-        return kAlarm1NotBelowCookTimeAndAlarm2;
-    case ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime:
-        return kAlarm2NotBetweenAlarm1AndCookTime;
-    case ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms:
-        return kStepAlarm1NotBelowCookTimeAndLaterAlarms;
-    case ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime:
-        return kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime;
-    case ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime:
-        return kStepAlarm3NotBetweenEarlierAlarmsAndCookTime;
-    case ValueRefusal::StepTimesExceedTotal:
-        return kStepTimesExceedTotal;
-    }
-    return {};
-}
 
 std::string codePoint(char16_t c) {
     char text[16];
@@ -94,7 +44,7 @@ private:
     }
     void value(const std::string& path, std::uint32_t stored, ValueRefusal refusal) {
         if (refusal != ValueRefusal::None) {
-            add(path, stored, refusalText(refusal, library_.config.temperatureUnit));
+            add(path, stored, valueRefusalText(refusal, library_.config.temperatureUnit));
         }
     }
 

@@ -9,6 +9,7 @@
 #include "model/records.h"
 #include "model/utility.h"
 #include "model/value_rules.h"
+#include "ui/refusal_texts.h"
 #include "ui/widgets.h"
 
 namespace brisa {
@@ -26,7 +27,7 @@ inline QString oneLineName(QString name) {
 
 // A temperature as stored, in the library's unit: never converted.
 inline QString temperatureText(std::uint32_t degrees, std::uint8_t temperatureUnit) {
-    return QString::number(degrees) + (isCelsius(temperatureUnit) ? QStringLiteral("°C") : QStringLiteral("°F"));
+    return QString::fromStdString(temperatureTextUtf8(degrees, temperatureUnit));
 }
 
 // A stored count of seconds: "mm:ss", or "hh:mm:ss" from one hour on.

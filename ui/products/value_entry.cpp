@@ -14,54 +14,15 @@
 #include "model/value_rules.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
+#include "ui/refusal_texts.h"
 #include "ui/products/product_text.h"
 
 namespace brisa {
 
 namespace {
 
-QString rangeText(const QString& min, const QString& max) {
-    return QLatin1String(kValidRangeFrom) + min + QLatin1String(kValidRangeTo) + max;
-}
-
-QString countRangeText(ValueRange range) {
-    return rangeText(QString::number(range.min), QString::number(range.max));
-}
-
 QString refusalText(ValueRefusal refusal, std::uint8_t temperatureUnit) {
-    switch (refusal) {
-    case ValueRefusal::None:
-        break;
-    case ValueRefusal::TemperatureOutOfRange: {
-        const ValueRange range = temperatureRange(temperatureUnit);
-        return rangeText(temperatureText(range.min, temperatureUnit), temperatureText(range.max, temperatureUnit));
-    }
-    case ValueRefusal::SensitivityOutOfRange:
-        return countRangeText(kSensitivityRange);
-    case ValueRefusal::FilterCountOutOfRange:
-        return countRangeText(kFilterCountRange);
-    case ValueRefusal::CookTimeBelowAlarm:
-        return QString::fromUtf8(kCookTimeBelowAlarm);
-    case ValueRefusal::CookTimeOutOfRange:
-        return rangeText(timeText(kCookTimeRange.min), timeText(kCookTimeRange.max));
-    case ValueRefusal::HoldTimeOutOfRange:
-        return rangeText(minutesText(kHoldTimeRange.min), minutesText(kHoldTimeRange.max));
-    case ValueRefusal::AlarmNotBelowCookTime:
-        return QString::fromUtf8(kAlarmNotBelowCookTime);
-    case ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2:
-        return QString::fromUtf8(kAlarm1NotBelowCookTimeAndAlarm2);
-    case ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime:
-        return QString::fromUtf8(kAlarm2NotBetweenAlarm1AndCookTime);
-    case ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms:
-        return QString::fromUtf8(kStepAlarm1NotBelowCookTimeAndLaterAlarms);
-    case ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime:
-        return QString::fromUtf8(kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime);
-    case ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime:
-        return QString::fromUtf8(kStepAlarm3NotBetweenEarlierAlarmsAndCookTime);
-    case ValueRefusal::StepTimesExceedTotal:
-        return QString::fromUtf8(kStepTimesExceedTotal);
-    }
-    return {};
+    return QString::fromStdString(valueRefusalText(refusal, temperatureUnit));
 }
 
 // How a label shows its field, as the product display does.

@@ -1,0 +1,76 @@
+// The warning the editor shows for a value the value rules refuse, as UTF-8.
+// Plain C++, like ui/messages.h, so that brisa-cbr's lint reports a value in
+// the editor's own words without linking any of the widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/utility.h"
+#include "model/value_rules.h"
+#include "ui/messages.h"
+
+namespace brisa {
+
+// A temperature as stored, in the library's unit: never converted.
+inline std::string temperatureTextUtf8(std::uint32_t degrees, std::uint8_t temperatureUnit) {
+    return std::to_string(degrees) + (isCelsius(temperatureUnit) ? "°C" : "°F");
+}
+
+namespace refusal_detail {
+
+inline std::string rangeText(const std::string& min, const std::string& max) {
+    return std::string(kValidRangeFrom) + min + kValidRangeTo + max;
+}
+
+inline std::string countRangeText(ValueRange range) {
+    return rangeText(std::to_string(range.min), std::to_string(range.max));
+}
+
+inline std::uint16_t asSeconds(std::uint32_t seconds) { return static_cast<std::uint16_t>(seconds); }
+
+}  // namespace refusal_detail
+
+// Empty for ValueRefusal::None.
+inline std::string valueRefusalText(ValueRefusal refusal, std::uint8_t temperatureUnit) {
+    using refusal_detail::asSeconds;
+    using refusal_detail::countRangeText;
+    using refusal_detail::rangeText;
+    switch (refusal) {
+    case ValueRefusal::None:
+        break;
+    case ValueRefusal::TemperatureOutOfRange: {
+        const ValueRange range = temperatureRange(temperatureUnit);
+        return rangeText(temperatureTextUtf8(range.min, temperatureUnit), temperatureTextUtf8(range.max, temperatureUnit));
+    }
+    case ValueRefusal::SensitivityOutOfRange:
+        return countRangeText(kSensitivityRange);
+    case ValueRefusal::FilterCountOutOfRange:
+        return countRangeText(kFilterCountRange);
+    case ValueRefusal::CookTimeBelowAlarm:
+        return kCookTimeBelowAlarm;
+    case ValueRefusal::CookTimeOutOfRange:
+        return rangeText(Utility_getTimeString(asSeconds(kCookTimeRange.min)),
+                         Utility_getTimeString(asSeconds(kCookTimeRange.max)));
+    case ValueRefusal::HoldTimeOutOfRange:
+        return rangeText(Utility_getTimeString1(asSeconds(kHoldTimeRange.min)),
+                         Utility_getTimeString1(asSeconds(kHoldTimeRange.max)));
+    case ValueRefusal::AlarmNotBelowCookTime:
+        return kAlarmNotBelowCookTime;
+    case ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2:
+        return kAlarm1NotBelowCookTimeAndAlarm2;
+    case ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime:
+        return kAlarm2NotBetweenAlarm1AndCookTime;
+    case ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms:
+        return kStepAlarm1NotBelowCookTimeAndLaterAlarms;
+    case ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime:
+        return kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime;
+    case ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime:
+        return kStepAlarm3NotBetweenEarlierAlarmsAndCookTime;
+    case ValueRefusal::StepTimesExceedTotal:
+        return kStepTimesExceedTotal;
+    }
+    return {};
+}
+
+}  // namespace brisa
