@@ -9,6 +9,10 @@
 int main(int argc, char* argv[]) {
     const std::future<void> warmingUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
+    // Done while the application object was made; from here on Qt itself
+    // may load fontconfig's configuration (and drops it with the
+    // application), which must never race the warm-up's loading.
+    warmingUp.wait();
     brisa::prepareApplication(application);
     brisa::frmMain window;
     window.show();

@@ -19,9 +19,10 @@ namespace brisa {
 // fontconfig: some sixty files to parse, which Qt would otherwise do on the
 // main thread when the window first measures a text) and decoding the
 // start-up menu's pictures. Called first thing in main(), so that it runs on
-// another core while Qt starts. main() keeps the returned future to its end:
-// destroying it waits for the work, which must not outlive main() (it uses
-// statics that the program's exit destroys).
+// another core while the application object is made; main() waits for it
+// right after that, before anything of Qt may touch fontconfig (Qt loads
+// fontconfig's configuration itself when it first needs it, and destroys it
+// with the application: neither may overlap the warm-up's loading).
 [[nodiscard]] std::future<void> startWarmingUp();
 
 void prepareApplication(QApplication& application);

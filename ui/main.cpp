@@ -11,6 +11,10 @@
 int main(int argc, char* argv[]) {
     const std::future<void> warmingUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
+    // Done while the application object was made; from here on Qt itself
+    // may load fontconfig's configuration (and drops it with the
+    // application), which must never race the warm-up's loading.
+    warmingUp.wait();
     const brisa::CommandLine commandLine = brisa::parseCommandLine(QApplication::arguments());
     if (commandLine.action != brisa::CommandLine::Action::Run) {
         const bool refused = commandLine.action == brisa::CommandLine::Action::Refuse;

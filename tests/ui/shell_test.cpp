@@ -83,8 +83,8 @@ class ShellTest : public QObject {
     Q_OBJECT
 private slots:
     // As the program does: the fonts' configuration and the default pictures
-    // load on a thread of their own while the window is built.
-    void initTestCase() { warmingUp_ = brisa::startWarmingUp(); }
+    // load on a thread of their own before the window is built.
+    void initTestCase() { brisa::startWarmingUp().wait(); }
     void startUpState();
     void startUpWritesNothingIntoTheDefaultMenu();
     void controlCatalogue_data();
@@ -111,9 +111,6 @@ private slots:
     void wheelPassesControlsWithoutTheFocus();
     void realMessageBoxTitle();
     void realSaveDialogStartsAtTheSuggestedFile();
-
-private:
-    std::future<void> warmingUp_;
 };
 
 void ShellTest::startUpState() {
