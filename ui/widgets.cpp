@@ -303,6 +303,23 @@ void ViewPanel::resizeEvent(QResizeEvent* event) {
     for (const Placement& p : placements_) {
         apply(p);
     }
+    // A child placed by hand over a control (an input editor over its value
+    // label) moves with the controls, so an editor open while the window is
+    // resized stays on its label.
+    if (!event->oldSize().isValid()) {
+        return;
+    }
+    const int shift = (width() - kDesignWidth) / 2 - (event->oldSize().width() - kDesignWidth) / 2;
+    if (shift == 0) {
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool placed = std::any_of(placements_.cbegin(), placements_.cend(),
+                                        [child](const Placement& p) { return p.widget == child; });
+        if (!placed) {
+            child->move(child->pos() + QPoint(shift, 0));
+        }
+    }
 }
 
 }  // namespace brisa

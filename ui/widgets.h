@@ -133,7 +133,8 @@ private:
 // a view of kDesignWidth x kDesignHeight; on resize they move by half of the
 // change of width, so the whole view stays centred and its controls keep
 // their places relative to each other, and those marked growWithHeight get
-// taller or shorter by the change of height. Its minimum size is what shows
+// taller or shorter by the change of height. Children placed by hand (the
+// input editors over their labels) move along by the same amount. Its minimum size is what shows
 // every control whole: the designed height, and the width its centred
 // controls span (a little less than designed, so a vertical scroll bar beside
 // a view of the window's least width still leaves every control in sight).

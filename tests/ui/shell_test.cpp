@@ -431,9 +431,15 @@ void ShellTest::resizeKeepsTheViewsCentred() {
     const QPoint lanes = w.linkLabel2->pos();
     const QSize client = w.pnlMenuProducts->size();
     QCOMPARE(client, QSize(588, 700));
+    // An editor open over its label stays on it.
+    QTest::mouseClick(w.txtCookTemp, Qt::LeftButton);
+    QTRY_VERIFY(w.nudDecimalInput->isVisible());
+    const QPoint editorOverLabel = w.nudDecimalInput->pos() - w.txtCookTemp->pos();
 
     w.resize(w.width() + 200, w.height() + 100);
     QTRY_COMPARE(w.pnlMenuProducts->size(), QSize(788, 800));
+    QVERIFY(w.nudDecimalInput->isVisible());
+    QCOMPARE(w.nudDecimalInput->pos() - w.txtCookTemp->pos(), editorOverLabel);
     QCOMPARE(w.lblSettings->geometry(), settings.translated(100, 0));
     QCOMPARE(w.dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
     QCOMPARE(w.linkLabel2->pos(), lanes + QPoint(100, 0));
