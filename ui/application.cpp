@@ -8,6 +8,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef BRISA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -18,13 +19,18 @@
 
 namespace brisa {
 
-std::future<void> startWarmingUp() {
-    return std::async(std::launch::async, [] {
+WarmUp startWarmingUp() {
+    auto fonts = std::make_shared<std::promise<void>>();
+    WarmUp warmUp;
+    warmUp.fontsLoaded = fonts->get_future();
+    warmUp.finished = std::async(std::launch::async, [fonts] {
 #ifdef BRISA_HAVE_FONTCONFIG
         FcInit();
 #endif
+        fonts->set_value();
         defaultProductImages();
     });
+    return warmUp;
 }
 
 void prepareApplication(QApplication& application) {

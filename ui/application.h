@@ -14,16 +14,23 @@ class QApplication;
 
 namespace brisa {
 
-// Starts, on a thread of its own, start-up work that needs nothing of Qt:
-// loading the system's font configuration (where Qt takes its fonts from
-// fontconfig: some sixty files to parse, which Qt would otherwise do on the
-// main thread when the window first measures a text) and decoding the
-// start-up menu's pictures. Called first thing in main(), so that it runs on
-// another core while the application object is made; main() waits for it
-// right after that, before anything of Qt may touch fontconfig (Qt loads
-// fontconfig's configuration itself when it first needs it, and destroys it
-// with the application: neither may overlap the warm-up's loading).
-[[nodiscard]] std::future<void> startWarmingUp();
+// Start-up work that needs nothing of Qt, run on a thread of its own while
+// the application object is made: loading the system's font configuration
+// (where Qt takes its fonts from fontconfig: some sixty files to parse, which
+// Qt would otherwise do on the main thread when the window first measures a
+// text), then decoding the start-up menu's pictures.
+struct WarmUp {
+    // Wait for this before anything of Qt may touch fontconfig: Qt loads
+    // fontconfig's configuration itself when it first needs it and destroys
+    // it with the application, and neither may overlap the loading here.
+    std::future<void> fontsLoaded;
+    // The whole work; destroying it waits for it, so it never outlives the
+    // statics it uses.
+    std::future<void> finished;
+};
+
+// Called first thing in main(), before the application object.
+[[nodiscard]] WarmUp startWarmingUp();
 
 void prepareApplication(QApplication& application);
 

@@ -9,12 +9,11 @@
 #include "ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
-    const std::future<void> warmingUp = brisa::startWarmingUp();
+    const brisa::WarmUp warmUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
-    // Done while the application object was made; from here on Qt itself
-    // may load fontconfig's configuration (and drops it with the
-    // application), which must never race the warm-up's loading.
-    warmingUp.wait();
+    // From here on Qt itself may load fontconfig's configuration (and drops
+    // it with the application): never while the warm-up loads it.
+    warmUp.fontsLoaded.wait();
     const brisa::CommandLine commandLine = brisa::parseCommandLine(QApplication::arguments());
     if (commandLine.action != brisa::CommandLine::Action::Run) {
         const bool refused = commandLine.action == brisa::CommandLine::Action::Refuse;

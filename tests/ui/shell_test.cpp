@@ -83,8 +83,9 @@ class ShellTest : public QObject {
     Q_OBJECT
 private slots:
     // As the program does: the fonts' configuration and the default pictures
-    // load on a thread of their own before the window is built.
-    void initTestCase() { brisa::startWarmingUp().wait(); }
+    // load on a thread of their own before the window is built (here all of
+    // it is over when the warm-up goes out of scope).
+    void initTestCase() { const brisa::WarmUp warmUp = brisa::startWarmingUp(); }
     void startUpState();
     void startUpWritesNothingIntoTheDefaultMenu();
     void controlCatalogue_data();
