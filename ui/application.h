@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QProxyStyle>
 
 #include <future>

@@ -136,6 +136,32 @@ int CustomTextBox::bytesLeft() const {
     return std::max(0, maxUtf8Bytes_ - used);
 }
 
+bool CustomTextBox::runEditingShortcut(const QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_A:
+        selectAll();
+        return true;
+    case Qt::Key_C:
+        copy();
+        return true;
+    case Qt::Key_X:
+        cut();
+        return true;
+    case Qt::Key_Z:
+        undo();
+        return true;
+    case Qt::Key_V:
+        // Every way of pasting meets the pasting signal.
+        paste();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CustomTextBox::keyPressEvent(QKeyEvent* event) {
     bool handled = false;
     emit keyDown(event, &handled);

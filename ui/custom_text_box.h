@@ -42,6 +42,11 @@ public:
     void setMaxUtf8Bytes(int maxBytes) { maxUtf8Bytes_ = maxBytes; }
     int maxUtf8Bytes() const { return maxUtf8Bytes_; }
 
+    // Ctrl+A, C, X, Z and V (the keypad aside, no other modifier): select
+    // all, copy, cut, undo and paste, which the name editors' key handlers
+    // run themselves. False, and nothing done, for any other key.
+    bool runEditingShortcut(const QKeyEvent* event);
+
 signals:
     // Before the box acts on a key. Setting *handled keeps the key from the box.
     void keyDown(QKeyEvent* event, bool* handled);

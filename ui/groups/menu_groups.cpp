@@ -55,10 +55,6 @@ int selectedRow(const DataGrid* grid) {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-bool isCtrl(const QKeyEvent* event, Qt::Key key) {
-    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-}
-
 }  // namespace
 
 int frmMain::currentGroupSlot() const {
@@ -295,22 +291,9 @@ void frmMain::txtGroupName_KeyDown(QKeyEvent* event, bool* handled) {
         // Leaving the box commits the name.
         dgvMenuGroups->setFocus(Qt::OtherFocusReason);
         *handled = true;
-    } else if (isCtrl(event, Qt::Key_A)) {
-        txtGroupName->selectAll();
-        *handled = true;
-    } else if (isCtrl(event, Qt::Key_C)) {
-        txtGroupName->copy();
-        *handled = true;
-    } else if (isCtrl(event, Qt::Key_X)) {
-        txtGroupName->cut();
-        *handled = true;
-    } else if (isCtrl(event, Qt::Key_Z)) {
-        txtGroupName->undo();
-        *handled = true;
-    } else if (isCtrl(event, Qt::Key_V)) {
-        // txtGroupName_Pasting refuses a text with a character that is not
-        // mapped; the box's limits cut what does not fit.
-        txtGroupName->paste();
+    } else if (txtGroupName->runEditingShortcut(event)) {
+        // A paste meets txtGroupName_Pasting, which refuses a text with a
+        // character that is not mapped; the box's limits cut what does not fit.
         *handled = true;
     }
 }

@@ -21,11 +21,6 @@ bool isEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// Ctrl with `key` and no other modifier (the keypad's aside).
-bool isControlKey(const QKeyEvent* event, Qt::Key key) {
-    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-}
-
 std::u16string_view utf16(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
@@ -102,17 +97,8 @@ void frmMain::txtEditName_KeyPress(QKeyEvent* event, bool* handled) {
 }
 
 void frmMain::txtEditName_KeyDown(QKeyEvent* event, bool* handled) {
-    if (isControlKey(event, Qt::Key_A)) {
-        txtNameInput->selectAll();
-    } else if (isControlKey(event, Qt::Key_C)) {
-        txtNameInput->copy();
-    } else if (isControlKey(event, Qt::Key_X)) {
-        txtNameInput->cut();
-    } else if (isControlKey(event, Qt::Key_Z)) {
-        txtNameInput->undo();
-    } else if (isControlKey(event, Qt::Key_V)) {
-        // Every way of pasting meets txtEditName_Pasting.
-        txtNameInput->paste();
+    if (txtNameInput->runEditingShortcut(event)) {
+        // A paste meets txtEditName_Pasting, as every way of pasting does.
     } else if (isEnterKey(event) && !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
         // A second line, but never a third.
         if (!txtNameInput->szGetText().contains(QLatin1Char('\n'))) {
