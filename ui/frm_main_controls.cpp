@@ -46,36 +46,30 @@ void applyLook(BoxedLabel* label, Look look) {
     case Look::SectionHeader:
         label->setFont(fonts::caption(8.25, true));
         label->setAlignment(Qt::AlignCenter);
+        label->setBox(kLabelBorder);
         break;
     case Look::Caption:
     case Look::BorderlessCaption:
         label->setFont(fonts::caption(8.25, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(3);
+        if (look == Look::Caption) {
+            label->setBox(kLabelBorder);
+        }
         break;
     case Look::Value:
         label->setFont(fonts::value(8.25));
         label->setAlignment(Qt::AlignCenter);
+        label->setBox(kLabelBorder, kLightSteelBlue);
         break;
     case Look::StepCaption:
         label->setFont(fonts::caption(8.25, true));
         label->setAlignment(Qt::AlignCenter);
+        label->setBox(kLabelBorder, Qt::white);
         break;
     case Look::Display:
         label->setFont(fonts::value(8.25));
         label->setAlignment(Qt::AlignCenter);
-        break;
-    }
-    switch (look) {
-    case Look::BorderlessCaption:
-        break;
-    case Look::Value:
-        label->setBox(kLabelBorder, kLightSteelBlue);
-        break;
-    case Look::StepCaption:
-        label->setBox(kLabelBorder, Qt::white);
-        break;
-    default:
         label->setBox(kLabelBorder);
         break;
     }
