@@ -170,7 +170,12 @@ ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
         static_cast<FileResult&>(result) = FileResult::silentFailure(kNotARegularFile);
         return result;
     }
-    return readMenuFile(path, *menu.library, *menu.groups, menu.images);
+    ReadResult result = readMenuFile(path, menu);
+    if (result.menu) {
+        menu = std::move(*result.menu);
+        result.menu.reset();
+    }
+    return result;
 }
 
 bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "menufile/file_result.h"
+#include "model/menu.h"
 #include "model/product_image.h"
 #include "model/records.h"
 
@@ -17,6 +19,8 @@ enum class MenuLayout { Current, Earlier };
 struct ReadResult : FileResult {
     MenuLayout layout = MenuLayout::Current;
     bool hasLaneRecord = false;  // false when the lane record was absent or the layout is the earlier one
+    // The menu read: there exactly when the read succeeded.
+    std::optional<Menu> menu;
 };
 
 // Random-access bytes of a menu file.
@@ -28,18 +32,18 @@ public:
     virtual bool readAt(std::int64_t position, void* destination, std::size_t count) = 0;
 };
 
-// Reads a menu from `source`. Every record is checked against its CRC as it
-// is read and the first error stops the read. The given records and image
-// list change only when the whole read succeeded; records the file leaves out
-// (a product or lane record with offset 0) keep their current contents.
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images);
+// Reads a menu from `source` over `base`: records the file leaves out (a
+// product or lane record with offset 0, the lanes of the earlier layout) are
+// taken from `base`; everything else, the pictures included, comes from the
+// file. Every record is checked against its CRC as it is read and the first
+// error stops the read; the menu comes back only when the whole read
+// succeeded. `base` is never changed.
+ReadResult readMenu(RecordSource& source, const Menu& base);
 
 // The same for a file; failing to open it is reported with the system's reason.
-ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images);
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base);
 
 // The same for bytes in memory.
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images);
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base);
 
 }  // namespace brisa

@@ -1,5 +1,6 @@
 #include "menufile/menu_writer.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,23 @@ void sealRecord(Record& record) {
     std::memcpy(&record, &crc, sizeof crc);
 }
 
+// The file header: the first kHeaderBytes of the library record, filled by
+// the writer alone.
+#pragma pack(push, 2)
+struct FileHeader {
+    std::uint16_t headerCrc;
+    std::uint16_t fileRevision;
+    std::int32_t configOffset;
+    std::int32_t productOffsets[kProductCount];
+    std::int32_t iconOffsets[kMaxImages];
+    std::int32_t groupsOffset;
+    std::int32_t laneProductsOffset;
+};
+#pragma pack(pop)
+static_assert(sizeof(FileHeader) == kHeaderBytes);
+static_assert(offsetof(FileHeader, iconOffsets) == offsetof(ProductLibrary, iconOffsets));
+static_assert(offsetof(FileHeader, laneProductsOffset) == offsetof(ProductLibrary, laneProductsOffset));
+
 class ByteWriter {
 public:
     explicit ByteWriter(std::size_t size) : bytes_(size, 0) {}
@@ -25,6 +43,12 @@ public:
     void write(const void* data, std::size_t count) {
         std::memcpy(bytes_.data() + position_, data, count);
         position_ += count;
+    }
+    // Seals a copy of `record` with its CRC and writes it.
+    template <typename Record>
+    void writeSealed(Record record) {
+        sealRecord(record);
+        write(&record, sizeof record);
     }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
@@ -35,52 +59,54 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> buildMenuFile(ProductLibrary& library, ProductGroups_Tag& groups, const ImageList& images) {
+std::vector<std::uint8_t> buildMenuFile(const ProductLibrary& library, const ProductGroups_Tag& groups,
+                                        const ImageList& images) {
     const int imageCount = images.count();
     ByteWriter out(menuFileSize(imageCount));
 
-    std::memset(&library, 0, kHeaderBytes);
-    library.fileRevision = 1;
+    FileHeader header{};
+    header.fileRevision = 1;
     out.seek(kHeaderBytes);  // the header goes last, once every offset is known
 
-    library.configOffset = out.position();
-    library.config.imageCount = static_cast<std::uint8_t>(imageCount);
-    sealRecord(library.config);
-    out.write(&library.config, sizeof library.config);
+    header.configOffset = out.position();
+    MenuConfig config = library.config;
+    config.imageCount = static_cast<std::uint8_t>(imageCount);
+    out.writeSealed(config);
 
     for (int i = 0; i < kProductCount; ++i) {
-        library.productOffsets[i] = out.position();
-        sealRecord(library.products[i]);
-        out.write(&library.products[i], sizeof(Product));
+        header.productOffsets[i] = out.position();
+        out.writeSealed(library.products[i]);
     }
 
     Icon icon{};
     for (int k = 0; k < imageCount; ++k) {
-        library.iconOffsets[k] = out.position();
+        header.iconOffsets[k] = out.position();
         iconFromImage(images.at(k), icon);
         sealRecord(icon);
         out.write(&icon, sizeof icon);
     }
 
-    library.laneProductsOffset = out.position();
-    sealRecord(library.lanes);
-    out.write(&library.lanes, sizeof library.lanes);
+    header.laneProductsOffset = out.position();
+    out.writeSealed(library.lanes);
 
-    library.groupsOffset = out.position();
-    ++groups.groupCount;  // the file counts the all-recipes group as well
-    KorvoMenus_setAllRecipesName(groups);
-    sealRecord(groups);
-    out.write(&groups, sizeof groups);
-    --groups.groupCount;
+    header.groupsOffset = out.position();
+    ProductGroups_Tag written = groups;
+    ++written.groupCount;  // the file counts the all-recipes group as well
+    KorvoMenus_setAllRecipesName(written);
+    out.writeSealed(written);
 
     out.seek(0);
-    library.headerCrc = Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&library) + 2, kHeaderBytes - 2);
-    out.write(&library, kHeaderBytes);
+    header.headerCrc = Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&header) + 2, kHeaderBytes - 2);
+    out.write(&header, kHeaderBytes);
     return out.take();
 }
 
-FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                         const ImageList& images) {
+std::vector<std::uint8_t> buildMenuFile(const Menu& menu) {
+    return buildMenuFile(*menu.library, *menu.groups, menu.images);
+}
+
+FileResult writeMenuFile(const std::filesystem::path& path, const ProductLibrary& library,
+                         const ProductGroups_Tag& groups, const ImageList& images) {
     if (images.count() < 1 || images.count() > kMaxImages) {
         return FileResult::silentFailure("the image list holds " + std::to_string(images.count()) +
                                          " images; a menu file needs 1 to 40");
@@ -89,6 +115,10 @@ FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& libr
     ReplaceOptions options;
     options.headBytes = kHeaderBytes;  // an in-place save writes the header last
     return replaceFileContents(path, bytes.data(), bytes.size(), options);
+}
+
+FileResult writeMenuFile(const std::filesystem::path& path, const Menu& menu) {
+    return writeMenuFile(path, *menu.library, *menu.groups, menu.images);
 }
 
 }  // namespace brisa

@@ -335,8 +335,7 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     const Bytes half = readFile(folder / "half.cbr");
     ASSERT_GE(half.size(), static_cast<std::size_t>(kHeaderBytes));
     EXPECT_EQ(Bytes(half.begin(), half.begin() + kHeaderBytes), Bytes(kHeaderBytes, 0));
-    Menu loaded = test::defaultMenu(0);
-    EXPECT_FALSE(readMenuBytes(half, *loaded.library, *loaded.groups, loaded.images).ok);
+    EXPECT_FALSE(readMenuBytes(half, test::defaultMenu(0)).ok);
 
     EXPECT_EQ(dir.entries("shared"), (std::vector<std::string>{"half.cbr", "locked.cbr", "menu.cbr"}));
 }
