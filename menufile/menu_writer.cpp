@@ -18,23 +18,6 @@ void sealRecord(Record& record) {
     std::memcpy(&record, &crc, sizeof crc);
 }
 
-// The file header: the first kHeaderBytes of the library record, filled by
-// the writer alone.
-#pragma pack(push, 2)
-struct FileHeader {
-    std::uint16_t headerCrc;
-    std::uint16_t fileRevision;
-    std::int32_t configOffset;
-    std::int32_t productOffsets[kProductCount];
-    std::int32_t iconOffsets[kMaxImages];
-    std::int32_t groupsOffset;
-    std::int32_t laneProductsOffset;
-};
-#pragma pack(pop)
-static_assert(sizeof(FileHeader) == kHeaderBytes);
-static_assert(offsetof(FileHeader, iconOffsets) == offsetof(ProductLibrary, iconOffsets));
-static_assert(offsetof(FileHeader, laneProductsOffset) == offsetof(ProductLibrary, laneProductsOffset));
-
 class ByteWriter {
 public:
     explicit ByteWriter(std::size_t size) : bytes_(size, 0) {}
@@ -44,6 +27,12 @@ public:
         std::memcpy(bytes_.data() + position_, data, count);
         position_ += count;
     }
+    // Puts `value` at `position`, wherever the writer stands.
+    template <typename T>
+    void putAt(std::size_t position, T value) {
+        std::memcpy(bytes_.data() + position, &value, sizeof value);
+    }
+    const std::uint8_t* data() const { return bytes_.data(); }
     // Seals a copy of `record` with its CRC and writes it.
     template <typename Record>
     void writeSealed(Record record) {
@@ -63,41 +52,41 @@ std::vector<std::uint8_t> buildMenuFile(const ProductLibrary& library, const Pro
                                         const ImageList& images) {
     const int imageCount = images.count();
     ByteWriter out(menuFileSize(imageCount));
+    // The header is the file's first kHeaderBytes, laid out as the start of
+    // the library record: all zero at first, each record's offset put in as
+    // the record is written, its CRC once every offset is known.
+    const auto header = [&out](std::size_t field, std::int32_t offset) { out.putAt(field, offset); };
+    out.putAt(offsetof(ProductLibrary, fileRevision), std::uint16_t{1});
+    out.seek(kHeaderBytes);
 
-    FileHeader header{};
-    header.fileRevision = 1;
-    out.seek(kHeaderBytes);  // the header goes last, once every offset is known
-
-    header.configOffset = out.position();
+    header(offsetof(ProductLibrary, configOffset), out.position());
     MenuConfig config = library.config;
     config.imageCount = static_cast<std::uint8_t>(imageCount);
     out.writeSealed(config);
 
-    for (int i = 0; i < kProductCount; ++i) {
-        header.productOffsets[i] = out.position();
+    for (std::size_t i = 0; i < kProductCount; ++i) {
+        header(offsetof(ProductLibrary, productOffsets) + 4 * i, out.position());
         out.writeSealed(library.products[i]);
     }
 
     Icon icon{};
     for (int k = 0; k < imageCount; ++k) {
-        header.iconOffsets[k] = out.position();
+        header(offsetof(ProductLibrary, iconOffsets) + 4 * static_cast<std::size_t>(k), out.position());
         iconFromImage(images.at(k), icon);
         sealRecord(icon);
         out.write(&icon, sizeof icon);
     }
 
-    header.laneProductsOffset = out.position();
+    header(offsetof(ProductLibrary, laneProductsOffset), out.position());
     out.writeSealed(library.lanes);
 
-    header.groupsOffset = out.position();
+    header(offsetof(ProductLibrary, groupsOffset), out.position());
     ProductGroups_Tag written = groups;
     ++written.groupCount;  // the file counts the all-recipes group as well
     KorvoMenus_setAllRecipesName(written);
     out.writeSealed(written);
 
-    out.seek(0);
-    header.headerCrc = Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&header) + 2, kHeaderBytes - 2);
-    out.write(&header, kHeaderBytes);
+    out.putAt(offsetof(ProductLibrary, headerCrc), Utility_getCRC16(out.data() + 2, kHeaderBytes - 2));
     return out.take();
 }
 
