@@ -175,7 +175,7 @@ TEST_P(SafeSave, WritesThroughSymbolicLinksAndKeepsThem) {
     fs::create_symlink("loop-a.cbr", dir / "loop-b.cbr");
     const FileResult loop = save(dir / "loop-a.cbr", bytes);
     EXPECT_FALSE(loop.ok);
-    EXPECT_EQ(loop.message, messages::couldNot("open", displayName(dir / "loop-a.cbr"), reason(ELOOP)));
+    EXPECT_EQ(loop.message, messages::couldNot("write", displayName(dir / "loop-a.cbr"), reason(ELOOP)));
     EXPECT_TRUE(fs::is_symlink(dir / "loop-a.cbr"));
 }
 
@@ -278,13 +278,13 @@ std::vector<FileResult> withoutFolderWrite(const fs::path& folder, const std::fu
     std::vector<FileResult> results;
     for (std::size_t at = 0; at < report.size();) {
         const std::size_t end = report.find('\n', at);
-        results.push_back(FileResult{report[at] == '1', report.substr(at + 1, end - at - 1), {}});
+        results.push_back(FileResult{report[at] == '1', report.substr(at + 1, end - at - 1), {}, {}});
         at = end + 1;
     }
     return results;
 }
 
-TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
+TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileRewrittenInPlace) {
     const fs::path folder = dir / "shared";
     fs::create_directory(folder);
     const auto writable = [&](const char* name, fs::perms perms) {
@@ -297,23 +297,27 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     writable("menu.cbr", everyone);
     writable("half.cbr", everyone);
     writable("locked.cbr", readOnly);
+    writable("smaller.cbr", everyone);
     struct stat before {};
     ASSERT_EQ(::stat((folder / "menu.cbr").c_str(), &before), 0);
 
     const Method method = GetParam();
+    const Bytes smaller = fileOf(0);
     const std::vector<FileResult> results = withoutFolderWrite(folder, [&] {
         std::vector<FileResult> done;
         done.push_back(::save(folder / "menu.cbr", bytes, method));
         done.push_back(::save(folder / "other.cbr", bytes, method));
         done.push_back(::save(folder / "locked.cbr", bytes, method));
         {
-            // Runs out of room half way, as on a full disk.
-            test::FileSizeLimit limit(bytes.size() / 2);
+            // Runs out of room half way through the new contents, as a disk
+            // that fills while the save runs: the old ones go back.
+            test::FileSizeLimit limit((old.size() + bytes.size()) / 2);
             done.push_back(::save(folder / "half.cbr", bytes, method));
         }
+        done.push_back(::save(folder / "smaller.cbr", smaller, method));
         return done;
     });
-    ASSERT_EQ(results.size(), 4U);
+    ASSERT_EQ(results.size(), 5U);
 
     EXPECT_TRUE(results[0].ok) << results[0].message;
     EXPECT_EQ(readFile(folder / "menu.cbr"), bytes);
@@ -325,20 +329,19 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     EXPECT_FALSE(results[1].ok);
     EXPECT_EQ(results[1].message, messages::couldNot("create", displayName(folder / "other.cbr"), reason(EACCES)));
     EXPECT_FALSE(results[2].ok);
-    EXPECT_EQ(results[2].message, messages::couldNot("open", displayName(folder / "locked.cbr"), reason(EACCES)));
+    EXPECT_EQ(results[2].message, messages::couldNot("write", displayName(folder / "locked.cbr"), reason(EACCES)));
     EXPECT_EQ(readFile(folder / "locked.cbr"), old);
 
-    // In place there is no old file to keep: the header goes last, so a save
-    // that stops half way leaves a file the reader refuses.
     EXPECT_FALSE(results[3].ok);
-    EXPECT_EQ(results[3].message, messages::couldNot("write", displayName(folder / "half.cbr"), reason(EFBIG)));
-    const Bytes half = readFile(folder / "half.cbr");
-    ASSERT_GE(half.size(), static_cast<std::size_t>(kHeaderBytes));
-    EXPECT_EQ(Bytes(half.begin(), half.begin() + kHeaderBytes), Bytes(kHeaderBytes, 0));
-    Menu loaded = test::defaultMenu(0);
-    EXPECT_FALSE(readMenuBytes(half, *loaded.library, *loaded.groups, loaded.images).ok);
+    EXPECT_EQ(results[3].message, messages::couldNot("write", displayName(folder / "half.cbr"), reason(EFBIG)) +
+                                      messages::kFileUnchanged);
+    EXPECT_EQ(readFile(folder / "half.cbr"), old);
 
-    EXPECT_EQ(dir.entries("shared"), (std::vector<std::string>{"half.cbr", "locked.cbr", "menu.cbr"}));
+    // A shorter file is cut to its new length.
+    EXPECT_TRUE(results[4].ok) << results[4].message;
+    EXPECT_EQ(readFile(folder / "smaller.cbr"), smaller);
+
+    EXPECT_EQ(dir.entries("shared"), (std::vector<std::string>{"half.cbr", "locked.cbr", "menu.cbr", "smaller.cbr"}));
 }
 #endif
 
@@ -352,7 +355,8 @@ TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
         result = save(dir / "menu.cbr", bytes);
     }
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, messages::couldNot("write", displayName(dir / "menu.cbr"), reason(EFBIG)));
+    EXPECT_EQ(result.message,
+              messages::couldNot("write", displayName(dir / "menu.cbr"), reason(EFBIG)) + messages::kFileUnchanged);
     EXPECT_EQ(readFile(dir / "menu.cbr"), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
 }
