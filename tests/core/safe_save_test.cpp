@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
 #include "menufile/safe_file.h"
 #include "tests/support/file_size_limit.h"
+#include "model/utility.h"
 #include "tests/support/menu_bytes.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"
 
 #ifdef __unix__
@@ -345,6 +348,68 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileRewrittenInPlace) {
 }
 #endif
 
+// A name at the limit (255 bytes on Linux) can be saved again and again:
+// the temporary names beside it stay within the limit too, however long the
+// name and whatever characters it is made of.
+TEST_P(SafeSave, NamesUpToTheLimitSaveOverAndOverInAsciiAndMultibyteCharacters) {
+    struct Case {
+        const char* what;
+        std::string unit;  // repeated to fill the name
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"ASCII 240", "m", 240}, {"ASCII 247", "m", 247}, {"ASCII 248", "m", 248}, {"ASCII 255", "m", 255},
+        {"two-byte 250", "\xC3\xA9", 250},           // é
+        {"three-byte 255", "\xE6\x97\xA5", 255},     // 日
+        {"four-byte 252", "\xF0\x9F\x8D\x9F", 252},  // 🍟
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name;
+        while (name.size() + c.unit.size() + 4 <= c.bytes) {
+            name += c.unit;
+        }
+        name.append(c.bytes - name.size() - 4, 'x');
+        name += ".cbr";
+        ASSERT_EQ(name.size(), c.bytes);
+        const fs::path file = dir.path() / pathFromUtf8(name);
+        for (const Bytes* contents : {&old, &bytes, &old}) {
+            const FileResult result = save(file, *contents);
+            ASSERT_TRUE(result.ok) << result.message;
+            EXPECT_EQ(readFile(file), *contents);
+        }
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+        fs::remove(file);
+    }
+}
+
+// The names a save puts beside the target for a moment: hidden, within the
+// limit, never a character cut in two, and distinct for long names that
+// begin alike.
+TEST(SafeSaveNames, PendingNamesStayWithinTheLimit) {
+    const auto valid = [](const std::string& text) {
+        return Utility_convertUnicodeToUtf8(Utility_convertUtf8ToUnicode(
+                   reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) == text;
+    };
+    EXPECT_EQ(pendingNameFor("/menus/menu.cbr"), fs::path("/menus/.menu.cbr.saving"));
+    const std::string common(200, 'a');
+    for (const std::string& unit : {std::string("b"), std::string("\xC3\xA9"), std::string("\xE6\x97\xA5")}) {
+        std::string first = common;
+        while (first.size() < 250) {
+            first += unit;
+        }
+        std::string second = first;
+        second.replace(second.size() - unit.size(), unit.size(), "z");
+        const std::string a = pendingNameFor(fs::path("/menus") / first).filename().string();
+        const std::string b = pendingNameFor(fs::path("/menus") / second).filename().string();
+        EXPECT_LE(a.size(), 255U);
+        EXPECT_TRUE(a.starts_with("." + common)) << a;
+        EXPECT_TRUE(a.ends_with(".saving")) << a;
+        EXPECT_TRUE(valid(a)) << a;
+        EXPECT_NE(a, b);
+    }
+}
+
 #ifdef __linux__
 TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
     writeFile(dir / "menu.cbr", old);
@@ -359,6 +424,73 @@ TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
               messages::couldNot("write", displayName(dir / "menu.cbr"), reason(EFBIG)) + messages::kFileUnchanged);
     EXPECT_EQ(readFile(dir / "menu.cbr"), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
+}
+
+// ---- a full disk in a folder the user cannot write -----------------------
+
+// The save must rewrite the file in place there. On a real file system that
+// is (nearly) full, every save either leaves the old file whole and says so,
+// or leaves the new file whole.
+TEST_P(SafeSave, OnANearlyFullDiskInAFolderTheUserCannotWriteTheOldOrTheNewFileStaysWhole) {
+    const Bytes small = fileOf(0);    // 40296 bytes
+    const Bytes large = fileOf(16);   // 197384
+    const Bytes larger = fileOf(28);  // 315200
+    Bytes sameLength = large;
+    sameLength[1000] ^= 0x01;
+    struct Case {
+        const char* name;
+        const Bytes* before;
+        const Bytes* after;
+        std::uint64_t free;  // left on the disk before the save
+        bool saved;
+    };
+    const Case cases[] = {
+        {"grows, no room", &large, &larger, 16 * 1024, false},
+        {"grows, room for the growth only", &large, &larger, larger.size() - large.size() + 16 * 1024, true},
+        {"shrinks on a full disk", &larger, &small, 0, true},
+        {"same length on a full disk", &large, &sameLength, 0, true},
+    };
+    const Method method = GetParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path disk = dir / "disk";
+        fs::create_directory(disk);
+        const fs::path menu = disk / "menus" / "menu.cbr";
+        const test::SmallDiskOutcome outcome = test::runOnSmallDisk({
+            disk,
+            1024 * 1024,
+            [&] {
+                fs::create_directory(disk / "menus");
+                writeFile(menu, *c.before);
+                fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
+                if (!test::leaveFree(disk, c.free)) {
+                    std::printf("could not fill the disk\n");
+                }
+            },
+            [&] {
+                const FileResult result = ::save(menu, *c.after, method);
+                std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
+                return 0;
+            },
+            [&] {
+                const Bytes now = readFile(menu);
+                std::printf("%s\n", now == *c.before ? "old" : now == *c.after ? "new" : "neither");
+                for (const auto& entry : fs::directory_iterator(disk / "menus")) {
+                    std::printf("%s\n", entry.path().filename().c_str());
+                }
+            },
+        });
+        fs::remove(disk);
+        if (!outcome.available) {
+            GTEST_SKIP() << "no mount namespace for a small disk here: " << outcome.why;
+        }
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::string expected =
+            c.saved ? "1\nnew\nmenu.cbr\n"
+                    : "0" + messages::couldNot("write", displayName(menu), reason(ENOSPC)) + messages::kFileUnchanged +
+                          "\nold\nmenu.cbr\n";
+        EXPECT_EQ(outcome.output, expected);
+    }
 }
 
 // ---- killed saves -------------------------------------------------------
