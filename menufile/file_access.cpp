@@ -153,7 +153,7 @@ FileHandle FileHandle::openForReading(const fs::path& path, OpenError& error) {
     return file;
 }
 
-FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error) {
+FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error, bool /*toReplace*/) {
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
     FileHandle file(::open(path.c_str(), O_RDWR | kFlags));
     if (!file && errno == EACCES) {
@@ -443,18 +443,21 @@ FileHandle FileHandle::openForReading(const fs::path& path, OpenError& error) {
                       error);
 }
 
-FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error) {
+FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error, bool toReplace) {
     const std::wstring name = extendedLengthPath(path);
     if (refusedByName(path, name, error)) {
         return FileHandle();
     }
     // Others may go on reading, not writing, while the file is rewritten.
-    constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
-    HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  kFlags, nullptr);
+    const auto open = [&](DWORD access) {
+        return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ | (toReplace ? FILE_SHARE_DELETE : 0), nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const DWORD replacing = toReplace ? DELETE : 0;
+    HANDLE handle = open(GENERIC_READ | GENERIC_WRITE | replacing);
     bool readable = true;
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED) {
-        handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, kFlags, nullptr);
+        handle = open(GENERIC_WRITE | replacing);
         readable = false;
     }
     FileHandle file = keepIfFile(handle, error);

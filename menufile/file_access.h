@@ -68,7 +68,10 @@ public:
 
     // An existing regular file, for writing in place: readable too when the
     // user may read it (`readable()` says), never followed through a link.
-    static FileHandle openForRewriting(const std::filesystem::path& path, OpenError& error);
+    // On Windows, `toReplace` also asks for the right to delete it, which
+    // replacing it needs: a program that holds the file open without
+    // sharing that makes this fail at once with a sharing violation.
+    static FileHandle openForRewriting(const std::filesystem::path& path, OpenError& error, bool toReplace = false);
 
     bool readable() const { return readable_; }
 

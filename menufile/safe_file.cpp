@@ -143,29 +143,49 @@ FileResult rewriteInPlace(FileHandle& file, const fs::path& given, const std::ui
     return failureKeepingFile("write", given, reason);
 }
 
+namespace {
+
+// A name's length as the limit of 255 counts it: bytes on Linux. On Windows
+// both ways: 255 UTF-16 units locally, but 255 bytes of UTF-8 on a share
+// that a Linux server holds (and under Wine); the larger count decides.
+std::size_t nameLength(const fs::path::string_type& name) {
+#ifdef _WIN32
+    std::size_t utf8 = 0;
+    for (const wchar_t unit : name) {
+        utf8 += unit < 0x80 ? 1 : unit < 0x800 ? 2 : (unit >= 0xD800 && unit <= 0xDFFF) ? 2 : 3;
+    }
+    return std::max(name.size(), utf8);
+#else
+    return name.size();
+#endif
+}
+
+}  // namespace
+
 fs::path hiddenSibling(const fs::path& target, const std::string& suffix) {
     using Text = fs::path::string_type;
-    constexpr std::size_t kNameLimit = 255;  // bytes on Linux, UTF-16 units on Windows
+    constexpr std::size_t kNameLimit = 255;
     const Text name = target.filename().native();
     const Text tail(suffix.begin(), suffix.end());
     Text sibling = Text(1, '.') + name + tail;
-    if (sibling.size() > kNameLimit) {
+    if (nameLength(sibling) > kNameLimit) {
         char mark[24];
         std::snprintf(mark, sizeof mark, "~%016llx",
                       static_cast<unsigned long long>(contentHash(
                           {reinterpret_cast<const std::uint8_t*>(name.data()), name.size() * sizeof name[0]})));
         const Text marker(mark, mark + std::char_traits<char>::length(mark));
-        std::size_t keep = kNameLimit - 1 - marker.size() - tail.size();
-        // Never cut a character in two: back up to the start of one (a UTF-8
-        // lead byte, or the first half of a UTF-16 surrogate pair).
+        // Never cut a character in two: the cut falls before the start of
+        // one (a UTF-8 lead byte, or the first half of a UTF-16 pair).
         const auto continues = [](fs::path::value_type c) {
             const auto unit = static_cast<std::uint32_t>(c);
             return sizeof c == 1 ? (unit & 0xC0U) == 0x80U : (unit & 0xFC00U) == 0xDC00U;
         };
-        while (keep > 0 && continues(name[keep])) {
+        std::size_t keep = std::min(name.size(), kNameLimit);
+        const auto shortened = [&] { return Text(1, '.') + name.substr(0, keep) + marker + tail; };
+        while (keep > 0 && (nameLength(shortened()) > kNameLimit || continues(name[keep]))) {
             --keep;
         }
-        sibling = Text(1, '.') + name.substr(0, keep) + marker + tail;
+        sibling = shortened();
     }
     return target.parent_path() / fs::path(sibling);
 }

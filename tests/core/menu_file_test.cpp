@@ -424,8 +424,12 @@ TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     Menu loaded = test::defaultMenu(0);
     const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("missing.cbr"), std::string::npos) << missing.message;
+    EXPECT_TRUE(missing.message.starts_with(
+        messages::couldNot("open", displayName(dir / "missing.cbr"), "")))
+        << missing.message;
+#ifndef _WIN32
     EXPECT_NE(missing.message.find("No such file"), std::string::npos) << missing.message;
+#endif
 
     const ReadResult folder = readMenuFile(dir.path(), *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(folder.ok);
@@ -466,9 +470,11 @@ TEST(MenuReader, RefusesPipesAndDevicesAtOnce) {
 }
 #endif
 
+#ifndef _WIN32
 // The size and the bytes come from the one open file: replacing the file
 // between opening it and asking its size (as a save by another program does)
-// must not mix the new file's size with the old file's bytes.
+// must not mix the new file's size with the old file's bytes. (Windows lets
+// no program replace a file another one holds open.)
 TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
     TempDir dir;
     Menu big = test::defaultMenu(16);
@@ -478,10 +484,21 @@ TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
     test::writeFile(dir / "other.cbr", write(small));
     static fs::path replacement;
     replacement = dir / "other.cbr";
-    test_hooks::afterOpenForReading = [](const fs::path& path) { fs::rename(replacement, path); };
+    struct Hook {
+        Hook() {
+            test_hooks::afterOpenForReading = [](const fs::path& path) {
+                std::error_code ec;
+                fs::rename(replacement, path, ec);
+                EXPECT_FALSE(ec) << ec.message();
+            };
+        }
+        ~Hook() { test_hooks::afterOpenForReading = nullptr; }
+    };
     Menu loaded = test::defaultMenu(3);
-    const ReadResult result = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
-    test_hooks::afterOpenForReading = nullptr;
+    const ReadResult result = [&] {
+        Hook hook;
+        return readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    }();
 
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(loaded.images.count(), 17);
@@ -490,6 +507,7 @@ TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
     EXPECT_EQ(result.stamp.contentHash, contentHash(bigFile));
     EXPECT_EQ(test::readFile(dir / "menu.cbr").size(), 40296U);  // the other file is there now
 }
+#endif
 
 // ---- what was last read or written, against the disk -----------------------
 
@@ -502,6 +520,7 @@ TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
     EXPECT_TRUE(written.stamp.known);
     EXPECT_EQ(written.stamp.size, bytes.size());
     EXPECT_EQ(written.stamp.contentHash, contentHash(bytes));
+#ifndef _WIN32
     EXPECT_EQ(written.stamp.modified,
               std::chrono::duration_cast<std::chrono::nanoseconds>(
                   fs::last_write_time(dir / "menu.cbr").time_since_epoch())
@@ -509,6 +528,7 @@ TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
                   (std::chrono::duration_cast<std::chrono::nanoseconds>(
                        std::chrono::file_clock::to_sys(fs::file_time_type{}).time_since_epoch()))
                       .count());
+#endif
 
     Menu loaded = test::defaultMenu(0);
     const ReadResult read = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);

@@ -113,7 +113,12 @@ TEST_P(SafeSave, ANewFileOrAReplacedOneAndNothingElse) {
 
     const FileResult noFolder = save(dir / "absent" / "menu.cbr", bytes);
     EXPECT_FALSE(noFolder.ok);
-    EXPECT_EQ(noFolder.message, messages::couldNot("create", displayName(dir / "absent" / "menu.cbr"), reason(ENOENT)));
+#ifdef _WIN32
+    const std::string noSuchFolder = windowsErrorText(3);  // ERROR_PATH_NOT_FOUND
+#else
+    const std::string noSuchFolder = reason(ENOENT);
+#endif
+    EXPECT_EQ(noFolder.message, messages::couldNot("create", displayName(dir / "absent" / "menu.cbr"), noSuchFolder));
     EXPECT_FALSE(fs::exists(dir / "absent"));
 }
 
@@ -400,9 +405,11 @@ TEST(SafeSaveNames, PendingNamesStayWithinTheLimit) {
         }
         std::string second = first;
         second.replace(second.size() - unit.size(), unit.size(), "z");
-        const std::string a = pendingNameFor(fs::path("/menus") / first).filename().string();
-        const std::string b = pendingNameFor(fs::path("/menus") / second).filename().string();
+        const fs::path pendingA = pendingNameFor(fs::path("/menus") / pathFromUtf8(first)).filename();
+        const std::string a = displayName(pendingA);
+        const std::string b = displayName(pendingNameFor(fs::path("/menus") / pathFromUtf8(second)).filename());
         EXPECT_LE(a.size(), 255U);
+        EXPECT_LE(pendingA.native().size(), 255U);  // UTF-16 units on Windows
         EXPECT_TRUE(a.starts_with("." + common)) << a;
         EXPECT_TRUE(a.ends_with(".saving")) << a;
         EXPECT_TRUE(valid(a)) << a;
