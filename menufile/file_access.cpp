@@ -117,6 +117,18 @@ bool keepIfRegular(int fd, OpenError& error) {
     return true;
 }
 
+// `file` as just opened: kept when it is open and a regular file.
+FileHandle keptIfRegular(FileHandle file, OpenError& error) {
+    if (!file) {
+        error.system = lastError();
+        return FileHandle();
+    }
+    if (!keepIfRegular(file.native(), error)) {
+        return FileHandle();
+    }
+    return file;
+}
+
 }  // namespace
 
 void FileHandle::reset() {
@@ -142,15 +154,7 @@ FileHandle FileHandle::openForReading(const fs::path& path, OpenError& error) {
         error.notAFile = notAFileReason(found.st_mode);
         return FileHandle();
     }
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file) {
-        error.system = lastError();
-        return FileHandle();
-    }
-    if (!keepIfRegular(file.fd_, error)) {
-        return FileHandle();
-    }
-    return file;
+    return keptIfRegular(FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)), error);
 }
 
 FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error, bool /*toReplace*/) {
@@ -160,13 +164,9 @@ FileHandle FileHandle::openForRewriting(const fs::path& path, OpenError& error, 
         file = FileHandle(::open(path.c_str(), O_WRONLY | kFlags));
         file.readable_ = false;
     }
-    if (!file) {
-        error.system = lastError();
-        return FileHandle();
-    }
-    if (!keepIfRegular(file.fd_, error)) {
-        return FileHandle();
-    }
+    const bool readable = file.readable_;
+    file = keptIfRegular(std::move(file), error);
+    file.readable_ = readable;
     return file;
 }
 

@@ -190,6 +190,14 @@ fs::path hiddenSibling(const fs::path& target, const std::string& suffix) {
     return target.parent_path() / fs::path(sibling);
 }
 
+TemporaryNames::TemporaryNames(const fs::path& target) : target_(target), generator_(std::random_device()()) {}
+
+fs::path TemporaryNames::next() {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%012llx.tmp", static_cast<unsigned long long>(generator_() & 0xFFFFFFFFFFFFULL));
+    return hiddenSibling(target_, suffix);
+}
+
 }  // namespace save
 
 bool Utility_fileWriteRecord(const void* data, std::size_t count, int fd) {

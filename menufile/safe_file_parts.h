@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -47,6 +48,19 @@ FileResult rewriteInPlace(FileHandle& file, const std::filesystem::path& given, 
 // hash of the whole name, so two long names that share their beginning
 // still get names of their own.
 std::filesystem::path hiddenSibling(const std::filesystem::path& target, const std::string& suffix);
+
+// Random names for a temporary file beside a target:
+// ".NAME.<12 hex digits>.tmp", kept short as hiddenSibling keeps them.
+class TemporaryNames {
+public:
+    explicit TemporaryNames(const std::filesystem::path& target);
+    std::filesystem::path next();
+    static constexpr int kAttempts = 100;  // before a folder full of them is given up on
+
+private:
+    std::filesystem::path target_;
+    std::mt19937_64 generator_;
+};
 
 // Each system's own save: `target` is the name that holds (or will hold)
 // the file, links already followed; `given` the name as the user gave it.

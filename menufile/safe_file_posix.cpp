@@ -11,7 +11,6 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -342,13 +341,9 @@ private:
 
     // A new, empty file beside the target that nobody else has opened.
     FileHandle createTemporary(fs::path& created, int& error) const {
-        std::random_device entropy;
-        std::mt19937_64 generator(entropy());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
-                          static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFULL));
-            created = hiddenSibling(target_, suffix);
+        TemporaryNames names(target_);
+        for (int attempt = 0; attempt < TemporaryNames::kAttempts; ++attempt) {
+            created = names.next();
             FileHandle file(::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (file) {
                 return file;

@@ -5,8 +5,6 @@
 // write-through where there is no target yet.
 #ifdef _WIN32
 
-#include <cstdio>
-#include <random>
 #include <string>
 
 #include "menufile/messages.h"
@@ -135,13 +133,9 @@ private:
         fs::path temporary;
         HANDLE created = INVALID_HANDLE_VALUE;
         DWORD code = ERROR_SUCCESS;
-        std::random_device entropy;
-        std::mt19937_64 generator(entropy());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
-                          static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFULL));
-            temporary = hiddenSibling(fs::path(target_), suffix);
+        TemporaryNames names{fs::path(target_)};
+        for (int attempt = 0; attempt < TemporaryNames::kAttempts; ++attempt) {
+            temporary = names.next();
             created = ::CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
             code = created == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
