@@ -224,10 +224,12 @@ ImportResult importImageFile(const std::string& path) {
     if (structure.endsEarly) {
         return failure(unreadableText());
     }
+    // The size from the header (after the walk: the reader goes on reading
+    // from where its header ended).
     const QSize full = reader.size();
     if (full.isValid()) {
-        // A large JPEG is decoded at an eighth of its size; the other
-        // readers hold the whole picture.
+        // A large JPEG is decoded at an eighth of its size, unless it is
+        // progressive; the other readers hold the whole picture.
         const bool heldWhole = format != "jpeg" || structure.heldWhole;
         if (std::string refusal = sizeRefusal(full.width(), full.height(), heldWhole); !refusal.empty()) {
             return {std::nullopt, std::move(refusal)};

@@ -184,5 +184,246 @@ TEST_F(LargePictureTest, ShrinkingFirstStaysCloseToResizingTheWholePicture) {
     }
 }
 
+// Four quadrants of one colour each, in the layout's own samples (grey
+// takes the red value; 16-bit samples are value * 257). The two different
+// rows are made once and copied.
+test::PngRowPainter quadrants(const test::PngLayout& layout, const Rgba (&colours)[4]) {
+    const bool grey = (layout.colourType & PNG_COLOR_MASK_COLOR) == 0;
+    const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    const auto rowOf = [&](const Rgba& left, const Rgba& right) {
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < layout.width; ++x) {
+            const Rgba& c = x < layout.width / 2 ? left : right;
+            std::vector<int> samples = grey ? std::vector<int>{c.red} : std::vector<int>{c.red, c.green, c.blue};
+            if (alpha) {
+                samples.push_back(c.alpha);
+            }
+            for (const int sample : samples) {
+                row.insert(row.end(), layout.bitDepth == 16 ? 2 : 1, static_cast<std::uint8_t>(sample));
+            }
+        }
+        return row;
+    };
+    return [top = rowOf(colours[0], colours[1]), bottom = rowOf(colours[2], colours[3]), half = layout.height / 2](
+               int y, std::uint8_t* row) {
+        const std::vector<std::uint8_t>& from = y < half ? top : bottom;
+        std::copy(from.begin(), from.end(), row);
+    };
+}
+
+// Every pixel of a quadrant's inner part (away from where the quadrants
+// meet and the bicubic filter mixes them) is that quadrant's colour, or
+// the grey fill for a transparent one.
+void expectQuadrants(const ProductImage& image, const Rgba (&colours)[4]) {
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if ((x > 31 && x < 38) || (y > 31 && y < 38)) {
+                continue;
+            }
+            const Rgba& c = colours[(y < 35 ? 0 : 2) + (x < 35 ? 0 : 1)];
+            const Rgba expected = c.alpha == 0 ? kFill : Rgba{c.red, c.green, c.blue, 255};
+            ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(LargePictureTest, LargePngsAreImportedInEveryLayout) {
+    const Rgba cutout[4] = {{0, 0, 255, 255}, {255, 255, 0, 255}, {0, 128, 0, 255}, {9, 9, 9, 0}};
+    const Rgba greys[4] = {{40, 40, 40, 255}, {120, 120, 120, 255}, {240, 240, 240, 255}, {0, 0, 0, 0}};
+    const Rgba greysOpaque[4] = {{40, 40, 40, 255}, {120, 120, 120, 255}, {240, 240, 240, 255}, {0, 0, 0, 255}};
+    const Rgba opaque[4] = {{0, 0, 255, 255}, {255, 255, 0, 255}, {0, 128, 0, 255}, {200, 16, 16, 255}};
+    struct Case {
+        const char* name;
+        test::PngLayout layout;
+        const Rgba (&colours)[4];
+    };
+    const Case cases[] = {
+        // Refused before with "Unable to read image data": 144 MB decoded,
+        // beyond Qt's 128 MB allocation limit.
+        {"6000 x 6000 with alpha", {6000, 6000, PNG_COLOR_TYPE_RGB_ALPHA}, cutout},
+        // Grey, to keep the test quick: 100 MB of samples to write rather
+        // than 400. Every layout becomes the same 8-bit pixels before
+        // shrinking.
+        {"100 megapixels, grey, 10000 x 10000", {10000, 10000, PNG_COLOR_TYPE_GRAY}, greysOpaque},
+        {"16-bit colour, 3000 x 2000", {3000, 2000, PNG_COLOR_TYPE_RGB, 16}, opaque},
+        {"grey with alpha, interlaced, 2400 x 1800", {2400, 1800, PNG_COLOR_TYPE_GRAY_ALPHA, 8, true}, greys},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("large.png");
+        ASSERT_TRUE(test::writePng(file, c.layout, quadrants(c.layout, c.colours)));
+        const ImportResult result = importImageFile(file);
+        ASSERT_TRUE(result.image) << result.error;
+        expectQuadrants(*result.image, c.colours);
+    }
+}
+
+// The end of a JPEG's scan data: the offset of the first marker after the
+// first start of scan (FF, then neither a stuffed 00 nor a restart marker).
+qsizetype endOfFirstScan(const QByteArray& jpeg) {
+    qsizetype at = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    at += 2 + ((static_cast<std::uint8_t>(jpeg[at + 2]) << 8) | static_cast<std::uint8_t>(jpeg[at + 3]));
+    for (; at + 1 < jpeg.size(); ++at) {
+        const auto next = static_cast<std::uint8_t>(jpeg[at + 1]);
+        if (static_cast<std::uint8_t>(jpeg[at]) == 0xFF && next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+bool writeJpeg(const QImage& picture, const std::string& file, bool progressive) {
+    QImageWriter writer(QString::fromStdString(file), "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(picture);
+}
+
+TEST_F(LargePictureTest, AJpegLackingOnlyItsEndMarkerIsWholeOneCutInItsScansIsNot) {
+    const QImage picture = fineDetail(320, 240);
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const std::string wholeFile = path("whole.jpg");
+        ASSERT_TRUE(writeJpeg(picture, wholeFile, progressive));
+        const QByteArray bytes = test::fileBytes(wholeFile);
+        ASSERT_TRUE(bytes.endsWith("\xFF\xD9"));
+        const ImportResult whole = importImageFile(wholeFile);
+        ASSERT_TRUE(whole.image) << whole.error;
+
+        struct Cut {
+            const char* name;
+            qsizetype keep;
+            bool taken;
+        };
+        const Cut cuts[] = {
+            {"without its end marker", bytes.size() - 2, true},
+            {"without the marker's second byte", bytes.size() - 1, true},
+            {"cut three bytes into the last scan's data", bytes.size() - 5, false},
+            {"cut in the middle", bytes.size() / 2, false},
+            // Progressive: every scan up to here is complete, the later
+            // ones (the finer detail) are missing.
+            {"cut right after the first scan", endOfFirstScan(bytes), !progressive},
+        };
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(cut.name);
+            const std::string file = path("cut.jpg");
+            ASSERT_TRUE(test::writeFileBytes(file, bytes.left(cut.keep)));
+            const ImportResult result = importImageFile(file);
+            if (cut.taken) {
+                ASSERT_TRUE(result.image) << result.error;
+                EXPECT_EQ(*result.image, *whole.image);
+            } else {
+                EXPECT_FALSE(result.image);
+                EXPECT_EQ(result.error, "Unable to read image data");
+            }
+        }
+    }
+}
+
+// A JPEG's frame header changed to claim another size.
+QByteArray withFrameSize(QByteArray jpeg, int width, int height) {
+    qsizetype at = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (at < 0) {
+        at = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    }
+    jpeg[at + 5] = static_cast<char>(height >> 8);
+    jpeg[at + 6] = static_cast<char>(height & 0xFF);
+    jpeg[at + 7] = static_cast<char>(width >> 8);
+    jpeg[at + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
+}
+
+// A black and white (1 bit a pixel) bitmap of the given size, its rows all
+// there but never written: a sparse file of 13 MB for 12000 x 9000.
+bool writeEmptyBitmap(const std::string& path, int width, int height) {
+    const std::uint32_t rowBytes = static_cast<std::uint32_t>((width + 31) / 32 * 4);
+    const std::uint32_t pixels = 14 + 40 + 8;
+    const std::uint32_t size = pixels + rowBytes * static_cast<std::uint32_t>(height);
+    QByteArray header;
+    const auto u16 = [&header](std::uint32_t value) {
+        header.append(static_cast<char>(value & 0xFF));
+        header.append(static_cast<char>((value >> 8) & 0xFF));
+    };
+    const auto u32 = [&u16](std::uint32_t value) {
+        u16(value & 0xFFFF);
+        u16(value >> 16);
+    };
+    header.append("BM");
+    u32(size);
+    u32(0);
+    u32(pixels);
+    u32(40);
+    u32(static_cast<std::uint32_t>(width));
+    u32(static_cast<std::uint32_t>(height));
+    u16(1);  // planes
+    u16(1);  // bits a pixel
+    u32(0);  // no compression
+    u32(rowBytes * static_cast<std::uint32_t>(height));
+    u32(2835);
+    u32(2835);
+    u32(2);
+    u32(0);
+    u32(0x00000000);  // palette: black, white
+    u32(0x00FFFFFF);
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.resize(size);
+}
+
+TEST_F(LargePictureTest, PicturesBeyondTheLimitsAreRefusedWithTheirSize) {
+    const auto png = [this](const std::string& name, int width, int height, bool interlaced) {
+        const std::string file = path(name);
+        test::PngLayout layout{width, height, PNG_COLOR_TYPE_RGB_ALPHA};
+        layout.interlaced = interlaced;
+        layout.leadingRowsOnly = true;
+        std::mt19937 random(5);
+        const auto noise = [&random, width](int, std::uint8_t* row) {
+            std::generate_n(row, 4 * static_cast<std::size_t>(width), [&random] { return static_cast<std::uint8_t>(random()); });
+        };
+        EXPECT_TRUE(test::writePng(file, layout, noise));
+        return file;
+    };
+    const auto jpeg = [this](const std::string& name, int width, int height, bool progressive) {
+        const std::string file = path(name);
+        EXPECT_TRUE(writeJpeg(fineDetail(64, 48), file, progressive));
+        EXPECT_TRUE(test::writeFileBytes(file, withFrameSize(test::fileBytes(file), width, height)));
+        return file;
+    };
+    const auto bitmap = [this](const std::string& name, int width, int height) {
+        const std::string file = path(name);
+        EXPECT_TRUE(writeEmptyBitmap(file, width, height));
+        return file;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string error;
+    };
+    const Case cases[] = {
+        // Read row by row: up to 500 megapixels. Exactly 500 passes the size
+        // check (and then fails: these files end after their first rows).
+        {"PNG of 500 megapixels", png("500.png", 25000, 20000, false), "Unable to read image data"},
+        {"PNG of 500 megapixels and one row more", png("501.png", 25000, 20001, false),
+         "Image is too large (25000 x 20001 pixels; at most 500 megapixels)"},
+        // Interlaced PNGs are held whole: up to 100 megapixels.
+        {"interlaced PNG", png("interlaced.png", 12000, 9000, true),
+         "Image is too large (12000 x 9000 pixels; at most 100 megapixels)"},
+        {"PNG with a side of over a million pixels", png("long.png", 1000001, 8, false),
+         "Image is too large (1000001 x 8 pixels; at most 1000000 pixels a side)"},
+        {"baseline JPEG", jpeg("baseline.jpg", 30000, 20000, false),
+         "Image is too large (30000 x 20000 pixels; at most 500 megapixels)"},
+        // Progressive JPEGs keep every coefficient whatever size they are
+        // decoded at.
+        {"progressive JPEG", jpeg("progressive.jpg", 12000, 9000, true),
+         "Image is too large (12000 x 9000 pixels; at most 100 megapixels)"},
+        {"BMP", bitmap("large.bmp", 12000, 9000), "Image is too large (12000 x 9000 pixels; at most 100 megapixels)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = importImageFile(c.file);
+        EXPECT_FALSE(result.image);
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
 }  // namespace
 }  // namespace brisa::imaging

@@ -20,9 +20,10 @@ struct PngLayout {
     int colourType = PNG_COLOR_TYPE_RGB_ALPHA;  // PNG_COLOR_TYPE_*
     int bitDepth = 8;
     bool interlaced = false;
-    // Only the signature and the header chunk: the file claims its size
-    // and has no pixels.
-    bool headerOnly = false;
+    // The file ends after its first rows (some 64 KB of samples, for the
+    // image data to start): it claims its size but holds next to no pixels.
+    // The painter should draw noise, which does not compress.
+    bool leadingRowsOnly = false;
 };
 
 // Fills one row (y) of the picture: bytes as the layout stores them
@@ -36,17 +37,24 @@ inline bool writePngRows(std::FILE* file, png_structp png, png_infop info, const
         return false;
     }
     png_init_io(png, file);
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width), static_cast<png_uint_32>(layout.height),
                  layout.bitDepth, layout.colourType, layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_write_info(png, info);
-    if (layout.headerOnly) {
+    const int passes = png_set_interlace_handling(png);
+    if (layout.leadingRowsOnly) {
+        // libpng writes image data in chunks of 8 KB of compressed bytes.
+        // The first interlacing pass takes every 8th pixel of every 8th row.
+        for (std::size_t written = 0, y = 0; written < 64 * 1024 && y < static_cast<std::size_t>(layout.height); ++y) {
+            paint(static_cast<int>(y), row.data());
+            png_write_row(png, row.data());
+            written += layout.interlaced ? row.size() / 64 : row.size();
+        }
         return true;
     }
-    const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < layout.height; ++y) {
             paint(y, row.data());
