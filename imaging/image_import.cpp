@@ -88,7 +88,7 @@ ImportResult finished(QImage resized) {
 class ShrinkingSink final : public PngRows::RowSink {
 public:
     explicit ShrinkingSink(BoxShrinker& shrinker) : shrinker_(shrinker) {}
-    void addRow(const QRgb* row) override { shrinker_.addRow(row); }
+    void addRow(const std::uint8_t* row) override { shrinker_.addRow(row); }
 
 private:
     BoxShrinker& shrinker_;
@@ -108,7 +108,7 @@ ImportResult importPng(QIODevice& device) {
         return {std::nullopt, std::move(refusal)};
     }
     if (!png.interlaced() && shrinksFirst(width, height)) {
-        BoxShrinker shrinker(width, height);
+        BoxShrinker shrinker(width, height, BoxShrinker::Order::Rgba);
         ShrinkingSink sink(shrinker);
         if (!png.readRows(sink)) {
             return failure(unreadableText());

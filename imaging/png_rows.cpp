@@ -66,18 +66,31 @@ bool PngRows::readHeader() {
     // The import sets its own size limits and refuses larger pictures with a
     // message that gives their size; libpng's would only fail.
     png_set_user_limits(s.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    // The chunks' CRC-32s already guard every byte of the compressed data;
+    // zlib's Adler-32 over the inflated data would check it a second time
+    // and costs a twentieth of the decoding.
+    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(s.png, s.info);
-    // Every colour type and depth to 8-bit blue, green, red, alpha.
-    png_set_expand(s.png);  // palette to colours, small greys to 8 bits, tRNS to alpha
-    png_set_scale_16(s.png);
-    png_set_gray_to_rgb(s.png);
-    png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
-    png_set_bgr(s.png);
-    s.interlaced = png_set_interlace_handling(s.png) > 1;
-    png_read_update_info(s.png, s.info);
     s.width = static_cast<int>(png_get_image_width(s.png, s.info));
     s.height = static_cast<int>(png_get_image_height(s.png, s.info));
-    return png_get_rowbytes(s.png, s.info) == 4 * static_cast<std::size_t>(s.width);
+    s.interlaced = png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE;
+    return true;
+}
+
+// Every colour type and depth to 8-bit red, green, blue, alpha (or blue,
+// green, red, alpha), in all rows. False when libpng would give anything
+// else.
+static bool startRows(png_structp png, png_infop info, int width, bool bgr) {
+    png_set_expand(png);  // palette to colours, small greys to 8 bits, tRNS to alpha
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (bgr) {
+        png_set_bgr(png);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == 4 * static_cast<std::size_t>(width);
 }
 
 int PngRows::width() const { return state_->width; }
@@ -89,12 +102,12 @@ bool PngRows::readRows(RowSink& sink) {
     s.row.resize(4 * static_cast<std::size_t>(s.width));
     png_bytep row = s.row.data();
     const int height = s.height;
-    if (setjmp(png_jmpbuf(s.png)) != 0) {
+    if (setjmp(png_jmpbuf(s.png)) != 0 || !startRows(s.png, s.info, s.width, false)) {
         return false;
     }
     for (int y = 0; y < height; ++y) {
         png_read_row(s.png, row, nullptr);
-        sink.addRow(reinterpret_cast<const QRgb*>(row));
+        sink.addRow(row);
     }
     png_read_end(s.png, nullptr);
     return true;
@@ -110,7 +123,7 @@ bool PngRows::readImage(QImage& picture) {
         rows[static_cast<std::size_t>(y)] = picture.scanLine(y);
     }
     png_bytepp rowPointers = rows.data();
-    if (setjmp(png_jmpbuf(s.png)) != 0) {
+    if (setjmp(png_jmpbuf(s.png)) != 0 || !startRows(s.png, s.info, s.width, true)) {
         return false;
     }
     png_read_image(s.png, rowPointers);

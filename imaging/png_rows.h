@@ -1,10 +1,12 @@
 // PNG decoding with libpng, one row at a time: a picture of any size costs a
 // few rows of memory, where Qt's reader holds all of it (and refuses what
-// exceeds its allocation limit). Rows come out as Format_ARGB32 pixels,
-// 8 bits per channel whatever the file stores; gamma and colour profiles are
-// left alone, as Qt's reader leaves them.
+// exceeds its allocation limit). Pixels come out as 8-bit red, green, blue,
+// alpha whatever the file stores (rows), or as Format_ARGB32 (a whole
+// picture); gamma and colour profiles are left alone, as Qt's reader leaves
+// them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QIODevice>
@@ -30,7 +32,8 @@ public:
 
     class RowSink {
     public:
-        virtual void addRow(const QRgb* row) = 0;
+        // Four bytes a pixel: red, green, blue, alpha.
+        virtual void addRow(const std::uint8_t* row) = 0;
 
     protected:
         ~RowSink() = default;

@@ -7,8 +7,8 @@
 
 namespace brisa::imaging {
 
-// Pixels are read as bytes: blue, green, red, alpha, the order of
-// Format_ARGB32 in memory on the little-endian machines Qt runs on.
+// QImage rows are read as bytes: blue, green, red, alpha is Format_ARGB32 in
+// memory on the little-endian machines Qt runs on.
 static_assert(std::endian::native == std::endian::little, "ARGB32 pixels are read as bytes B, G, R, A");
 
 int shrinkFactor(std::int64_t side) {
@@ -19,8 +19,9 @@ bool shrinksFirst(std::int64_t width, std::int64_t height) {
     return shrinkFactor(width) > 1 || shrinkFactor(height) > 1;
 }
 
-BoxShrinker::BoxShrinker(int width, int height)
-    : width_(width),
+BoxShrinker::BoxShrinker(int width, int height, Order order)
+    : order_(order),
+      width_(width),
       height_(height),
       factorX_(shrinkFactor(width)),
       factorY_(shrinkFactor(height)),
@@ -29,7 +30,7 @@ BoxShrinker::BoxShrinker(int width, int height)
       sums_(4 * static_cast<std::size_t>(width), 0),
       shrunk_(4 * static_cast<std::size_t>(shrunkWidth_) * static_cast<std::size_t>(shrunkHeight_), 0.0f) {}
 
-void BoxShrinker::addRow(const QRgb* row) {
+void BoxShrinker::addRow(const std::uint8_t* row) {
     if (rowsAdded_ >= height_) {
         return;
     }
@@ -45,8 +46,7 @@ void BoxShrinker::addRow(const QRgb* row) {
     }
 }
 
-void BoxShrinker::addWeightedRow(const QRgb* row, std::uint32_t weight) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+void BoxShrinker::addWeightedRow(const std::uint8_t* bytes, std::uint32_t weight) {
     std::uint32_t* sums = sums_.data();
     const std::size_t count = 4 * static_cast<std::size_t>(width_);
     if (weight == 1) {
@@ -102,7 +102,7 @@ void BoxShrinker::addImage(const QImage& picture) {
     const QImage::Format format = picture.format();
     if (format == QImage::Format_ARGB32 || format == QImage::Format_RGB32) {
         for (int y = 0; y < picture.height(); ++y) {
-            addRow(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
+            addRow(picture.constScanLine(y));
         }
         return;
     }
@@ -113,7 +113,7 @@ void BoxShrinker::addImage(const QImage& picture) {
         const QImage strip =
             picture.copy(0, y, picture.width(), std::min(kStrip, picture.height() - y)).convertToFormat(QImage::Format_ARGB32);
         for (int row = 0; row < strip.height(); ++row) {
-            addRow(reinterpret_cast<const QRgb*>(strip.constScanLine(row)));
+            addRow(strip.constScanLine(row));
         }
     }
 }
@@ -140,13 +140,16 @@ QImage BoxShrinker::resized(int targetWidth, int targetHeight) const {
     const auto encode = [](float value) {
         return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
+    const int red = order_ == Order::Rgba ? 0 : 2;
+    const int blue = 2 - red;
     for (int y = 0; y < targetHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
         const float* p = pixels.data() + 4 * static_cast<std::size_t>(y) * targetWidth;
         for (int x = 0; x < targetWidth; ++x, p += 4) {
             const float alpha = p[3];
             const float reciprocal = alpha != 0.0f ? 1.0f / alpha : 0.0f;
-            line[x] = qRgba(encode(p[2] * reciprocal), encode(p[1] * reciprocal), encode(p[0] * reciprocal), encode(alpha));
+            line[x] = qRgba(encode(p[red] * reciprocal), encode(p[1] * reciprocal), encode(p[blue] * reciprocal),
+                            encode(alpha));
         }
     }
     return target;

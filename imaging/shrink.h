@@ -25,15 +25,19 @@ int shrinkFactor(std::int64_t side);
 // True when a picture of this size is box-shrunk before the bicubic step.
 bool shrinksFirst(std::int64_t width, std::int64_t height);
 
-// Takes the rows of a width x height picture, top to bottom, as
-// Format_ARGB32 pixels (not premultiplied), and gives the picture resized to
-// width x height of the target. Memory: four counters per source column and
-// the shrunk picture in floating point (at most 559 x 559).
+// Takes the rows of a width x height picture, top to bottom, four bytes a
+// pixel with alpha last (not premultiplied), and gives the picture resized.
+// Memory: four counters per source column and the shrunk picture in
+// floating point (at most 559 x 559).
 class BoxShrinker {
 public:
-    BoxShrinker(int width, int height);
+    // The order of the three colour bytes: blue, green, red is
+    // Format_ARGB32's in memory; red, green, blue is a PNG's.
+    enum class Order { Bgra, Rgba };
 
-    void addRow(const QRgb* row);
+    BoxShrinker(int width, int height, Order order = Order::Bgra);
+
+    void addRow(const std::uint8_t* row);
     // A whole decoded picture of any format, its rows converted in strips.
     void addImage(const QImage& picture);
 
@@ -43,9 +47,10 @@ public:
     QImage resized(int targetWidth, int targetHeight) const;
 
 private:
-    void addWeightedRow(const QRgb* row, std::uint32_t weight);
+    void addWeightedRow(const std::uint8_t* row, std::uint32_t weight);
     void finishBand();
 
+    Order order_;
     int width_;
     int height_;
     int factorX_;
@@ -54,10 +59,10 @@ private:
     int shrunkHeight_;
     int rowsAdded_ = 0;
     int rowsInBand_ = 0;
-    // Per source column: blue, green and red times alpha, and alpha, summed
+    // Per source column: the three colours times alpha, and alpha, summed
     // over the rows of the current band.
     std::vector<std::uint32_t> sums_;
-    // The shrunk picture: premultiplied blue, green, red and alpha in 0..1.
+    // The shrunk picture: premultiplied colours and alpha in 0..1.
     std::vector<float> shrunk_;
 };
 
