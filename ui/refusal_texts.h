@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "model/display_text.h"
 #include "model/utility.h"
 #include "model/value_rules.h"
 #include "ui/messages.h"
 
 namespace brisa {
-
-// A temperature as stored, in the library's unit: never converted.
-inline std::string temperatureTextUtf8(std::uint32_t degrees, std::uint8_t temperatureUnit) {
-    return std::to_string(degrees) + (isCelsius(temperatureUnit) ? "°C" : "°F");
-}
 
 namespace refusal_detail {
 
