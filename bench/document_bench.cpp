@@ -43,10 +43,11 @@ void makeChange(MenuDocument& document, std::mt19937& random, int step) {
     case 0:
     case 1:
     case 2:
-        document.commitValue(product, {ProductValue::CookTemp}, 300 + random() % 70);
+        document.commitValue(product, {ProductValue::CookTemp},
+                             static_cast<std::uint32_t>(300 + random() % 70));
         break;
     case 3:
-        document.commitValue(product, {ProductValue::HoldTime}, random() % 5000);
+        document.commitValue(product, {ProductValue::HoldTime}, static_cast<std::uint32_t>(random() % 5000));
         break;
     case 4:
         document.setChoice(product, {ProductChoice::BasketOption}, static_cast<int>(random() % 3));

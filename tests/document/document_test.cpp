@@ -172,10 +172,10 @@ TEST(MenuDocument, ARandomRunUndoneToTheStartGivesTheFirstFileBack) {
             const int product = static_cast<int>(random() % kProductCount);
             switch (random() % 8) {
             case 0:
-                document.commitValue(product, {ProductValue::CookTemp}, 32 + random() % 344);
+                document.commitValue(product, {ProductValue::CookTemp}, static_cast<std::uint32_t>(32 + random() % 344));
                 break;
             case 1:
-                document.commitValue(product, {ProductValue::CookTime}, random() % 3601);
+                document.commitValue(product, {ProductValue::CookTime}, static_cast<std::uint32_t>(random() % 3601));
                 break;
             case 2:
                 document.setChoice(product, {ProductChoice::ProductEnabled}, static_cast<int>(random() % 2));
