@@ -6,6 +6,7 @@
 // user's round of a cook temperature, a deleted product and their undoing,
 // each state saved exactly as the screen shows it.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,7 +123,13 @@ void EditMenuTest::undoingAndRedoingShowsAndSavesWhatTheScreenShows() {
     QTest::keyClick(products.dgvMenuItems, Qt::Key_Delete);
     QCOMPARE(e.productRow(1), QString());
     QCOMPARE(Window::library().lanes.laneProduct[0][2], 0);
-    savesAsShown(brisa::buildMenuFile(w.document().menu()));
+    // Its all-recipes lanes are empty now, as the lanes view shows them:
+    // the save is refused and nothing is written.
+    e.dialogs->messages.clear();
+    QVERIFY(!w.saveAsNewMenuFile());
+    QCOMPARE(e.dialogs->messageTexts(), QStringList{QStringLiteral("Select Product In All Lanes ")});
+    QVERIFY(!QFile::exists(file));
+    e.dialogs->messages.clear();
 
     e.undo();  // the product comes back, with its lanes
     QCOMPARE(state(w).currentProduct, 1);

@@ -238,10 +238,15 @@ void GroupsView::loadGroupAndProductNames() {
 }
 
 void GroupsView::loadSelectedGroup() {
-    const int slot = currentGroupSlot();
-    if (slot == 0) {
-        return;
+    // From the lanes view currentGroup may be the "ALL RECIPE" entry, which
+    // has no row here.
+    if (const int slot = currentGroupSlot(); slot != 0) {
+        showGroup(slot);
     }
+    emit groupShown(state_.currentGroup);
+}
+
+void GroupsView::showGroup(int slot) {
     const ProductGroups_Tag& groups = document_.groups();
     txtGroupName->setMaxLength(groupNameMaxChars(state_.currentInputLanguage));
     txtGroupName->vSetText(groupName(groups, state_.currentInputLanguage, slot));

@@ -92,11 +92,16 @@ signals:
     // or renamed in the current language (loadGroupAndProductNames).
     void groupEntriesRebuilt();
     void groupNamesShown();
+    // A group was shown (its position among the entries, as currentGroup):
+    // the lane lists hold its eligible products.
+    void groupShown(int entry);
 
 private:
     void buildControls();
     void connectHandlers();
     void menuChanged(const MenuChange& change);
+    // The name, the switch and the member ticks of user group `slot`.
+    void showGroup(int slot);
     // Rebuilds the rows of dgvMenuGroups from the record, without running
     // its selection handler.
     void fillGroupRows();

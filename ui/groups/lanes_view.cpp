@@ -126,6 +126,8 @@ void LanesView::lanesclear() {
     }
 }
 
+void LanesView::showGroupProducts(int entry) { fillLaneLists(entry); }
+
 void LanesView::fillLaneLists(int entry) {
     const ProductLibrary& library = document_.library();
     const int block = laneBlockOfEntry(document_.groups(), entry);

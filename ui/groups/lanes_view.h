@@ -75,6 +75,9 @@ public:
     // current language (the selected one kept).
     void rebuildGroupEntries();
     void renameGroupEntries();
+    // The lane lists filled, without a selection, with the eligible
+    // products of the group entry at `entry` (a group shown on the groups view).
+    void showGroupProducts(int entry);
     // The language box back on the current input language (New, Open).
     void startOver();
 

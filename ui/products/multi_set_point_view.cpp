@@ -201,6 +201,7 @@ void MultiSetPointView::cbSCInputLanguage_SelectedIndexChanged() {
     if (language < 0 || language == SCcurrentInputLanguage) {
         return;
     }
+    emit languageChoosing();
     // Names everywhere stay in the product view's language: this choice is
     // kept, and the view shown again.
     SCcurrentInputLanguage = language;

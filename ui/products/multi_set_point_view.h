@@ -152,6 +152,11 @@ public:
     void cbSCShake2Tone_SelectedIndexChanged();
     void cbSCShake3Tone_SelectedIndexChanged();
 
+signals:
+    // A language is about to be chosen in cbSCInputLanguage: a name still
+    // open in the product view's editor is committed first.
+    void languageChoosing();
+
 private:
     // An alarm combo box, its change cache and what it chooses.
     struct AlarmBox {

@@ -488,12 +488,16 @@ void ProductView::cbInputLanguage_SelectedIndexChanged() {
     }
     // Choosing in the box takes the focus from the name editor, which
     // commits it; a change made by the program does not, so commit here too.
-    if (!txtNameInput->isHidden()) {
-        txtNameInput_Leave();
-    }
+    commitOpenNameEditor();
     state_.currentInputLanguage = language;
     loadProductNames();
     loadSelectedProduct();
+}
+
+void ProductView::commitOpenNameEditor() {
+    if (!txtNameInput->isHidden()) {
+        txtNameInput_Leave();
+    }
 }
 
 void ProductView::openNameEditor() {

@@ -122,6 +122,8 @@ public:
     bool readUserInput(QWidget* source);
     void openNameEditor();
     bool readNameInput();
+    // Commits and closes the name editor when it is open.
+    void commitOpenNameEditor();
 
     // The image list: select mode (the product's picture), edit mode.
     void selectProductImage();
