@@ -16,6 +16,7 @@
 
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
+#include "ui/standard_icons.h"
 
 namespace brisa {
 
@@ -33,7 +34,16 @@ WarmUp startWarmingUp() {
     return warmUp;
 }
 
+void searchNoIconThemes() {
+    // An empty list would bring back the system's folders; a folder of the
+    // program's resources that does not exist is looked up in memory and
+    // holds no theme. The "pixmaps" folders are searched last of all.
+    QIcon::setThemeSearchPaths({QStringLiteral(":/brisa/no-icon-themes")});
+    QIcon::setFallbackSearchPaths({});
+}
+
 void prepareApplication(QApplication& application) {
+    searchNoIconThemes();
     QApplication::setStyle(new EditorStyle);
     application.setWindowIcon(appIcon());
     // Ties the window to the installed desktop entry (task bar, icon).
@@ -42,11 +52,13 @@ void prepareApplication(QApplication& application) {
 
 namespace {
 
+constexpr const char* kCommonStylePictures = ":/qt-project.org/styles/commonstyle/images/";
+
 // The overflow arrow at the three sizes Qt's own style offers, or a null icon
 // if any of them is missing.
 QIcon extensionArrow(bool rightToLeft) {
-    const QString pattern = rightToLeft ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
-                                        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    const QString pattern = QLatin1String(kCommonStylePictures) +
+                            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png"));
     QIcon icon;
     for (const int width : {8, 16, 32}) {
         const QImage image = decodeBuiltInPng(pattern.arg(width));
@@ -63,7 +75,7 @@ const QPixmap& groupBoxFrame() {
     // Kept to the end of the process, never destroyed after the application
     // object (the style outlives the window, not the application).
     static const QPixmap& frame = *new QPixmap(QPixmap::fromImage(
-        decodeBuiltInPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))));
+        decodeBuiltInPng(QLatin1String(kCommonStylePictures) + QStringLiteral("fusion_groupbox.png"))));
     return frame;
 }
 
@@ -93,14 +105,27 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 }
 
 QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton && overFusion()) {
-        const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
-        QIcon icon = extensionArrow(direction == Qt::RightToLeft);
-        if (!icon.isNull()) {
+    const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+    // Each icon is made once: its pictures never change while the program runs.
+    const int key = standardIcon * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    if (const auto made = icons_.find(key); made != icons_.end()) {
+        return made->second;
+    }
+    QIcon icon;
+    if (overFusion()) {
+        icon = standardIcon == SP_ToolBarHorizontalExtensionButton ? extensionArrow(direction == Qt::RightToLeft)
+                                                                   : standardIconFromQtPictures(standardIcon, direction);
+    }
+    if (icon.isNull()) {
+        icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+        // The message boxes' symbols are drawn by Qt, the same every time;
+        // any other icon is the base style's to answer each time.
+        if (standardIcon < SP_MessageBoxInformation || standardIcon > SP_MessageBoxQuestion) {
             return icon;
         }
     }
-    return QProxyStyle::standardIcon(standardIcon, option, widget);
+    icons_.emplace(key, icon);
+    return icon;
 }
 
 }  // namespace brisa

@@ -1,14 +1,19 @@
 // The window's look as it is drawn without style sheets: the boxes of the
 // labels, the fonts of the combo boxes and their drop-down lists, the
-// editor's style drawing Fusion's pictures as Fusion does, and the window
-// icon read one size at a time.
+// editor's style drawing Fusion's pictures and standard icons as Fusion does
+// (without ever searching an icon theme), and the window icon read one size
+// at a time.
 #include <QApplication>
+#include <QColorSpace>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +28,15 @@ namespace {
 const QColor kBorder(0x64, 0x64, 0x64);
 const QColor kLightSteelBlue(0xB0, 0xC4, 0xDE);
 
+// A picture's pixels in the form it is drawn from (a form Qt blends with
+// other rounding draws other colours), whatever colour space it was tagged
+// with: Qt draws pixels as they are.
+QImage pixels(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage();
+    image.setColorSpace(QColorSpace());
+    return image;
+}
+
 QImage rendered(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
@@ -36,6 +50,9 @@ private slots:
     void comboBoxesAndTheirListsHaveTheirFonts_data();
     void comboBoxesAndTheirListsHaveTheirFonts();
     void editorStyleDrawsFusionsPictures();
+    void standardIconsAreFusions_data();
+    void standardIconsAreFusions();
+    void noIconThemeIsSearched();
     void windowIconSizes();
 };
 
@@ -137,6 +154,93 @@ void LookTest::editorStyleDrawsFusionsPictures() {
             QCOMPARE(actual.pixmap(size).toImage(), expected.pixmap(size).toImage());
         }
     }
+}
+
+void LookTest::standardIconsAreFusions_data() {
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (int icon = QStyle::SP_TitleBarMenuButton; icon <= int(QStyle::SP_LineEditClearButton); ++icon) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QTest::addRow("%d %s", icon, direction == Qt::LeftToRight ? "ltr" : "rtl") << icon << direction;
+        }
+    }
+}
+
+// Every standard icon the editor's style answers from Qt's pictures (message
+// boxes, file dialogs) is the one Fusion shows where no icon theme has it:
+// the same sizes, open and closed, pixel for pixel, both ways.
+void LookTest::standardIconsAreFusions() {
+    QFETCH(int, icon);
+    QFETCH(Qt::LayoutDirection, direction);
+    brisa::searchNoIconThemes();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    brisa::EditorStyle editor;
+    QStyleOption option;
+    option.direction = direction;
+    const auto which = static_cast<QStyle::StandardPixmap>(icon);
+    // Fusion makes a new icon each time, and every box or dialog showed its
+    // first answer (Qt's icons change their choice of picture once they
+    // have read one); the editor keeps one icon, asked many times.
+    auto fusionIcon = [&] { return fusion->standardIcon(which, &option); };
+    auto editorIcon = [&] { return editor.standardIcon(which, &option); };
+    QCOMPARE(editorIcon().isNull(), fusionIcon().isNull());
+    for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+        QCOMPARE(editorIcon().availableSizes(QIcon::Normal, state), fusionIcon().availableSizes(QIcon::Normal, state));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (const int side : {16, 20, 32, 128}) {
+                const QSize size(side, side);
+                QCOMPARE(editorIcon().actualSize(size, mode, state), fusionIcon().actualSize(size, mode, state));
+                QCOMPARE(pixels(editorIcon().pixmap(size, mode, state)), pixels(fusionIcon().pixmap(size, mode, state)));
+            }
+        }
+    }
+}
+
+// With an icon theme that has the icons of message boxes and file dialogs,
+// the editor still shows Qt's own: it never searches a theme.
+void LookTest::noIconThemeIsSearched() {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+    const QString themeName = QIcon::themeName();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir themes(folder.path());
+    QVERIFY(themes.mkpath(QStringLiteral("red/16x16")));
+    QFile index(themes.filePath(QStringLiteral("red/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=red\nDirectories=16x16\n\n[16x16]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QStringList names{QStringLiteral("dialog-ok"), QStringLiteral("dialog-cancel"), QStringLiteral("dialog-warning"),
+                            QStringLiteral("folder"), QStringLiteral("text-x-generic")};
+    for (const QString& name : names) {
+        QVERIFY(red.save(themes.filePath(QStringLiteral("red/16x16/") + name + QStringLiteral(".png"))));
+    }
+    QIcon::setThemeSearchPaths({folder.path()});
+    QIcon::setThemeName(QStringLiteral("red"));
+
+    const QList<QStyle::StandardPixmap> icons{QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
+                                              QStyle::SP_MessageBoxWarning, QStyle::SP_DirIcon, QStyle::SP_FileIcon};
+    auto isRed = [&red](const QIcon& icon) {
+        return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32) == red;
+    };
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QStyle::StandardPixmap icon : icons) {
+        QVERIFY2(isRed(fusion->standardIcon(icon)), "the test theme is not in use");
+    }
+
+    brisa::searchNoIconThemes();
+    brisa::EditorStyle editor;
+    for (const QStyle::StandardPixmap icon : icons) {
+        QVERIFY(!isRed(editor.standardIcon(icon)));
+        QVERIFY(!isRed(fusion->standardIcon(icon)));
+    }
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setFallbackSearchPaths(fallbackPaths);
+    QIcon::setThemeName(themeName);
 }
 
 // The window icon offers its five sizes, draws each from its own picture,
