@@ -4,7 +4,10 @@
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QtMath>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -82,6 +85,16 @@ const QPixmap& groupBoxFrame() {
 // Fusion's space above a group box's frame, beyond its title's height.
 constexpr int kFusionGroupBoxTopMargin = 3;
 
+// Everything of a scroll bar's option that Fusion draws it from, and the
+// device's pixel ratio.
+QString scrollBarKey(const QStyleOptionSlider& bar, qreal ratio) {
+    return QString::asprintf("brisa-scrollbar %d %d %g %d %d %lld %d %d %d %d %d %d %d %d %d %d", bar.rect.width(),
+                             bar.rect.height(), ratio, int(bar.state), int(bar.direction),
+                             static_cast<long long>(bar.palette.cacheKey()), int(bar.orientation), bar.minimum,
+                             bar.maximum, bar.sliderPosition, bar.sliderValue, bar.singleStep, bar.pageStep,
+                             int(bar.upsideDown), int(bar.subControls), int(bar.activeSubControls));
+}
+
 }  // namespace
 
 EditorStyle::EditorStyle() : QProxyStyle(nullptr) {}
@@ -102,6 +115,31 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void EditorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* bar = control == CC_ScrollBar && overFusion() ? qstyleoption_cast<const QStyleOptionSlider*>(option)
+                                                               : nullptr;
+    if (bar == nullptr || bar->rect.isEmpty() || painter->device() == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QString key = scrollBarKey(*bar, ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QSize(qCeil(bar->rect.width() * ratio), qCeil(bar->rect.height() * ratio)));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        QStyleOptionSlider atOrigin = *bar;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawComplexControl(control, &atOrigin, &into, widget);
+        into.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(bar->rect.topLeft(), picture);
 }
 
 QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {

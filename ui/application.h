@@ -54,8 +54,14 @@ void prepareApplication(QApplication& application);
 // dialog that opens). This style reads Qt's pictures as PNGs straight away,
 // makes each standard icon once, and searches no icon theme: every box and
 // dialog shows the icons Fusion shows where no theme has them. The message
-// boxes' four symbols (which Qt draws, not reads) are kept once made. Over any
-// other style, or where a picture is not found, it changes nothing.
+// boxes' four symbols (which Qt draws, not reads) are kept once made.
+// Fusion draws a scroll bar's groove and handle with gradients, which Qt
+// splits among its thread pool once a bar is more than some ninety pixels
+// long: every repaint of a list's scroll bar (a dialog opening over the
+// window, the focus moving) waited for other threads, for milliseconds on a
+// busy machine. This style keeps each scroll bar's picture, drawn by Fusion,
+// for as long as nothing it shows changes. Over any other style, or where a
+// picture is not found, it changes nothing.
 class EditorStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -65,6 +71,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 
 private:
     bool overFusion() const;

@@ -11,8 +11,10 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,8 @@ private slots:
     void standardIconsAreFusions_data();
     void standardIconsAreFusions();
     void noIconThemeIsSearched();
+    void scrollBarsAreFusions_data();
+    void scrollBarsAreFusions();
     void windowIconSizes();
 };
 
@@ -241,6 +245,63 @@ void LookTest::noIconThemeIsSearched() {
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setFallbackSearchPaths(fallbackPaths);
     QIcon::setThemeName(themeName);
+}
+
+void LookTest::scrollBarsAreFusions_data() {
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("active");
+    const int enabled = QStyle::State_Enabled;
+    QTest::newRow("long, at the top") << Qt::Vertical << QSize(16, 380) << 0 << enabled << 0;
+    QTest::newRow("long, in the middle") << Qt::Vertical << QSize(16, 380) << 40 << enabled << 0;
+    QTest::newRow("long, at the end") << Qt::Vertical << QSize(16, 380) << 90 << enabled << 0;
+    QTest::newRow("handle pressed") << Qt::Vertical << QSize(16, 380) << 40 << (enabled | QStyle::State_Sunken)
+                                    << int(QStyle::SC_ScrollBarSlider);
+    QTest::newRow("arrow under the pointer") << Qt::Vertical << QSize(16, 256) << 10
+                                             << (enabled | QStyle::State_MouseOver) << int(QStyle::SC_ScrollBarAddLine);
+    QTest::newRow("disabled") << Qt::Vertical << QSize(16, 256) << 10 << 0 << 0;
+    QTest::newRow("short") << Qt::Vertical << QSize(16, 60) << 10 << enabled << 0;
+    QTest::newRow("horizontal") << Qt::Horizontal << QSize(300, 16) << 30 << enabled << 0;
+}
+
+// The editor's style keeps each scroll bar's picture; it is Fusion's, pixel
+// for pixel, over any background, the first time and every time after.
+void LookTest::scrollBarsAreFusions() {
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QSize, size);
+    QFETCH(int, position);
+    QFETCH(int, state);
+    QFETCH(int, active);
+    QStyleOptionSlider bar;
+    bar.rect = QRect(QPoint(0, 0), size);  // as a scroll bar widget paints itself
+    bar.palette = QApplication::palette();
+    bar.orientation = orientation;
+    bar.state = QStyle::State(state) | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+    bar.minimum = 0;
+    bar.maximum = 90;
+    bar.pageStep = 10;
+    bar.singleStep = 1;
+    bar.sliderPosition = position;
+    bar.sliderValue = position;
+    bar.subControls = QStyle::SC_All;
+    bar.activeSubControls = QStyle::SubControls(active);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    brisa::EditorStyle editor;
+    for (const QColor background : {QColor(Qt::white), QColor(200, 30, 120)}) {
+        auto drawn = [&](const QStyle& style) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(background);
+            QPainter painter(&image);
+            style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter);
+            return image;
+        };
+        const QImage expected = drawn(*fusion);
+        QCOMPARE(drawn(editor), expected);
+        QCOMPARE(drawn(editor), expected);
+    }
 }
 
 // The window icon offers its five sizes, draws each from its own picture,
