@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <cstddef>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,12 +17,22 @@
 #include "tests/support/temp_folder.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "menufile/file_access.h"
+#include "menufile/file_stamp.h"
 #include "menufile/messages.h"
+#include "menufile/test_hooks.h"
 #include "model/utility.h"
+
+#ifdef __unix__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 
 using namespace brisa;
 using brisa::test::Bytes;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -47,7 +59,14 @@ bool crcHolds(const Bytes& bytes, std::size_t at, std::size_t size) {
 std::size_t iconAt(int k) { return 28032 + static_cast<std::size_t>(kIconBytes) * static_cast<std::size_t>(k); }
 std::size_t productAt(int i) { return 352 + static_cast<std::size_t>(kProductBytes) * static_cast<std::size_t>(i); }
 
-Bytes write(Menu& menu) { return buildMenuFile(*menu.library, *menu.groups, menu.images); }
+Bytes write(const Menu& menu) { return buildMenuFile(menu); }
+
+// Reads `file` over `base`; the menu read, or an empty Menu (checked by the
+// caller through `result`).
+Menu readOver(const Bytes& file, const Menu& base, ReadResult& result) {
+    result = readMenuBytes(file, base);
+    return result.menu ? *result.menu : Menu();
+}
 
 using test::earlierLayoutOf;
 
@@ -99,26 +118,42 @@ TEST(MenuWriter, DefaultMenuLayout) {
     EXPECT_EQ(std::memcmp(file.data() + 194938 + 2, lanes, sizeof lanes), 0);
 }
 
-TEST(MenuWriter, RecordsAreTheWorkingRecordsByteForByte) {
+// Every record is the menu's own, byte for byte after its CRC; the header,
+// the CRCs, imageCount and the file's groupCount are the writer's, and the
+// menu written is left exactly as it was.
+TEST(MenuWriter, RecordsAreTheMenusRecordsByteForByte) {
     Menu menu = test::defaultMenu();
+    EXPECT_EQ(menu.library->config.imageCount, 40);  // as the default library has it; the file says 17
+    // Whatever header the menu carries (the one of the file it came from),
+    // the writer writes its own.
+    std::memset(menu.library.get(), 0x5A, kHeaderBytes);
+    const Menu before = menu;
     const Bytes file = write(menu);
+    EXPECT_TRUE(menu.sameRecords(before));
+    EXPECT_EQ(menu.images, before.images);
+    EXPECT_EQ(file, write(test::defaultMenu()));
+
     const ProductLibrary& lib = *menu.library;
-    EXPECT_EQ(std::memcmp(file.data(), &lib, kHeaderBytes), 0);
-    EXPECT_EQ(std::memcmp(file.data() + 336, &lib.config, kMenuConfigBytes), 0);
+    EXPECT_EQ(file[336 + 2], 17);
+    EXPECT_EQ(std::memcmp(file.data() + 336 + 3, &lib.config.configReserved, kMenuConfigBytes - 3), 0);
     for (int i = 0; i < kProductCount; ++i) {
-        EXPECT_EQ(std::memcmp(file.data() + productAt(i), &lib.products[i], kProductBytes), 0) << i;
+        EXPECT_EQ(std::memcmp(file.data() + productAt(i) + 2, reinterpret_cast<const std::uint8_t*>(&lib.products[i]) + 2,
+                              kProductBytes - 2),
+                  0)
+            << i;
     }
-    EXPECT_EQ(std::memcmp(file.data() + 194938, &lib.lanes, kLaneProductsBytes), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 194938 + 2, lib.lanes.laneProduct, kLaneProductsBytes - 2), 0);
     // In memory the groups record counts only the user groups.
     EXPECT_EQ(menu.groups->groupCount, 3);
     ProductGroups_Tag inFile;
     std::memcpy(&inFile, file.data() + 195132, sizeof inFile);
     EXPECT_EQ(inFile.groupCount, 4);
-    inFile.groupCount = 3;
-    EXPECT_EQ(std::memcmp(&inFile, menu.groups.get(), kGroupsBytes), 0);
-    // The save leaves its header, CRCs and imageCount in the working records.
-    EXPECT_EQ(lib.config.imageCount, 17);
-    EXPECT_EQ(lib.groupsOffset, 195132);
+    EXPECT_EQ(std::memcmp(inFile.groupEnabled, menu.groups->groupEnabled, sizeof inFile.groupEnabled), 0);
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int slot = 1; slot < kGroupSlots; ++slot) {
+            EXPECT_EQ(std::memcmp(inFile.groupNames[l][slot], menu.groups->groupNames[l][slot], kGroupNameBytes), 0);
+        }
+    }
 }
 
 TEST(MenuWriter, FileSizeFollowsTheImageCount) {
@@ -146,14 +181,15 @@ TEST(MenuWriter, SlotZeroAlwaysCarriesTheAllRecipesNames) {
     ProductGroups_Tag inFile;
     std::memcpy(&inFile, file.data() + groups, sizeof inFile);
     EXPECT_EQ(Utility_convertUtf8ToUnicode(inFile.groupNames[3][0]), u"TODAS LAS RECETAS");
-    EXPECT_EQ(Utility_convertUtf8ToUnicode(menu.groups->groupNames[3][0]), u"TODAS LAS RECETAS");
+    // The menu keeps what it held: the names are the writer's own copy.
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(menu.groups->groupNames[3][0]), u"SOMETHING ELSE");
 }
 
 TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
     Menu menu = test::defaultMenu(0);
     menu.images.clear();
     TempDir dir;
-    const FileResult result = writeMenuFile(dir / "none.cbr", *menu.library, *menu.groups, menu.images);
+    const FileResult result = writeMenuFile(dir / "none.cbr", menu);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(std::filesystem::exists(dir / "none.cbr"));
 }
@@ -210,12 +246,13 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
     saved.groups->groupEnabled[2] = 1;
     const Bytes file = write(saved);
 
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    ReadResult result;
+    const Menu loaded = readOver(file, test::defaultMenu(0), result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(result.layout, MenuLayout::Current);
     EXPECT_TRUE(result.hasLaneRecord);
-    EXPECT_TRUE(loaded.sameRecords(saved));
+    EXPECT_EQ(loaded.library->config.configReserved[4], 0xEE);
+    EXPECT_EQ(loaded.library->lanes.laneProduct[6][23], 40);
     ASSERT_EQ(loaded.images.count(), 40);
     for (int k = 0; k < 40; ++k) {
         EXPECT_EQ(loaded.images.at(k), brisa::test::quantised(saved.images.at(k))) << k;
@@ -227,13 +264,13 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
 TEST(MenuReader, ThroughAFileOnDisk) {
     TempDir dir;
     Menu saved = test::defaultMenu();
-    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *saved.library, *saved.groups, saved.images).ok);
+    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", saved).ok);
     EXPECT_EQ(std::filesystem::file_size(dir / "menu.cbr"), 197384U);
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult result = readMenuFile(dir / "menu.cbr", test::defaultMenu(0));
     ASSERT_TRUE(result.ok) << result.detail;
-    EXPECT_TRUE(loaded.sameRecords(saved));
-    EXPECT_EQ(loaded.images.count(), 17);
+    ASSERT_TRUE(result.menu.has_value());
+    EXPECT_EQ(write(*result.menu), write(saved));
+    EXPECT_EQ(result.menu->images.count(), 17);
 }
 
 // Files of menu size are read whole and checked in memory, larger ones
@@ -267,14 +304,17 @@ TEST(MenuReader, FilesOnDiskReadAsTheSameBytesInMemory) {
     };
     for (const auto& [name, bytes, ok] : cases) {
         test::writeFile(dir / "menu.cbr", bytes);
-        Menu fromDisk = test::defaultMenu(1);
-        Menu fromMemory = test::defaultMenu(1);
-        const ReadResult diskResult = readMenuFile(dir / "menu.cbr", *fromDisk.library, *fromDisk.groups, fromDisk.images);
-        const ReadResult memoryResult = readMenuBytes(bytes, *fromMemory.library, *fromMemory.groups, fromMemory.images);
+        const Menu base = test::defaultMenu(1);
+        const ReadResult diskResult = readMenuFile(dir / "menu.cbr", base);
+        const ReadResult memoryResult = readMenuBytes(bytes, base);
         EXPECT_EQ(diskResult.ok, memoryResult.ok) << name;
         EXPECT_EQ(diskResult.message, memoryResult.message) << name;
         EXPECT_EQ(diskResult.detail, memoryResult.detail) << name;
-        EXPECT_TRUE(fromDisk == fromMemory) << name;
+        EXPECT_EQ(diskResult.menu.has_value(), diskResult.ok) << name;
+        EXPECT_EQ(memoryResult.menu.has_value(), memoryResult.ok) << name;
+        if (diskResult.menu && memoryResult.menu) {
+            EXPECT_TRUE(*diskResult.menu == *memoryResult.menu) << name;
+        }
         EXPECT_EQ(diskResult.ok, ok) << name << ": " << diskResult.detail;
     }
 }
@@ -285,10 +325,11 @@ TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
     const Bytes earlier = earlierLayoutOf(write(saved));
     ASSERT_EQ(earlier.size(), 197384U - 4 - 194 - 9818 * 13);
 
-    Menu loaded = test::defaultMenu(0);
-    std::memset(loaded.library->lanes.laneProduct, 0x21, sizeof loaded.library->lanes.laneProduct);
-    const LaneProducts lanesBefore = loaded.library->lanes;
-    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    Menu base = test::defaultMenu(0);
+    std::memset(base.library->lanes.laneProduct, 0x21, sizeof base.library->lanes.laneProduct);
+    const LaneProducts lanesBefore = base.library->lanes;
+    ReadResult result;
+    const Menu loaded = readOver(earlier, base, result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(result.layout, MenuLayout::Earlier);
     EXPECT_FALSE(result.hasLaneRecord);
@@ -306,10 +347,11 @@ TEST(MenuReader, AbsentProductAndLaneRecordsKeepTheirCurrentContents) {
     poke<std::int32_t>(file, 332, 0);        // lane record left out
     resealHeader(file);
 
-    Menu loaded = test::defaultMenu(0);
-    loaded.library->products[8].cookTime = 222;
-    loaded.library->lanes.laneProduct[2][2] = 5;
-    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    Menu base = test::defaultMenu(0);
+    base.library->products[8].cookTime = 222;
+    base.library->lanes.laneProduct[2][2] = 5;
+    ReadResult result;
+    const Menu loaded = readOver(file, base, result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_FALSE(result.hasLaneRecord);
     EXPECT_EQ(loaded.library->products[8].cookTime, 222);
@@ -329,8 +371,9 @@ TEST(MenuReader, GroupCountFromTheFile) {
         const std::size_t groups = static_cast<std::size_t>(peek<std::int32_t>(file, 328));
         file[groups + 2] = c.inFile;
         reseal(file, groups, kGroupsBytes);
-        Menu loaded = test::defaultMenu(0);
-        ASSERT_TRUE(readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images).ok);
+        ReadResult result;
+        const Menu loaded = readOver(file, test::defaultMenu(0), result);
+        ASSERT_TRUE(result.ok);
         EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
     }
 }
@@ -338,15 +381,15 @@ TEST(MenuReader, GroupCountFromTheFile) {
 struct Damage {
     const char* name;
     std::function<void(Bytes&)> apply;
-    std::string message;  // empty: the editor shows nothing
+    std::string message;
 };
 
-TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
+TEST(MenuReader, EveryDamageIsReportedAndGivesNoMenu) {
     const auto groupsAt = [](const Bytes& b) { return static_cast<std::size_t>(peek<std::int32_t>(b, 328)); };
     const Damage damages[] = {
         {"header byte", [](Bytes& b) { b[2] ^= 0x01; }, messages::kHeaderCrc},
         {"revision", [](Bytes& b) { poke<std::uint16_t>(b, 2, 2); resealHeader(b); }, messages::kUnknownRevision},
-        {"no configuration", [](Bytes& b) { poke<std::int32_t>(b, 4, 0); resealHeader(b); }, ""},
+        {"no configuration", [](Bytes& b) { poke<std::int32_t>(b, 4, 0); resealHeader(b); }, messages::kNoConfigRecord},
         {"configuration byte", [](Bytes& b) { b[336 + 5] ^= 0x10; }, messages::kConfigCrc},
         {"product 6 name", [](Bytes& b) { b[productAt(5) + 10] ^= 0x20; }, "File read failed. Product# 6 CRC error!"},
         {"product 40 alarm", [](Bytes& b) { b[productAt(39) + 680] ^= 0x01; }, "File read failed. Product# 40 CRC error!"},
@@ -355,15 +398,29 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         {"image count 0", [](Bytes& b) { b[336 + 2] = 0; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
         {"image count 41", [](Bytes& b) { b[336 + 2] = 41; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
         {"image 3 pixel", [](Bytes& b) { b[iconAt(2) + 5000] ^= 0x04; }, "File read failed. Image# 3 CRC error!"},
-        {"no groups", [](Bytes& b) { poke<std::int32_t>(b, 328, 0); resealHeader(b); }, ""},
+        {"no groups", [](Bytes& b) { poke<std::int32_t>(b, 328, 0); resealHeader(b); }, messages::kNoGroupsRecord},
         {"groups byte", [groupsAt](Bytes& b) { b[groupsAt(b) + 100] ^= 0x01; }, messages::kGroupsCrc},
         {"lane byte", [](Bytes& b) { b[194938 + 20] ^= 0x01; }, messages::kLaneProductsCrc},
-        {"cut inside the groups", [groupsAt](Bytes& b) { b.resize(groupsAt(b) + 100); }, ""},
-        {"cut inside the header", [](Bytes& b) { b.resize(300); }, ""},
-        {"empty", [](Bytes& b) { b.clear(); }, ""},
-        {"negative product offset", [](Bytes& b) { poke<std::int32_t>(b, 8, -692); resealHeader(b); }, ""},
-        {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); }, ""},
-        {"lane record beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); }, ""},
+        // Files that end too early say where they end and what they cut.
+        {"empty", [](Bytes& b) { b.clear(); }, "File read failed. The file is empty!"},
+        {"cut inside the header", [](Bytes& b) { b.resize(300); },
+         "File read failed. The file ends after 300 bytes, inside the header!"},
+        {"cut inside the configuration", [](Bytes& b) { b.resize(340); },
+         "File read failed. The file ends after 340 bytes, inside the configuration record!"},
+        {"cut inside product 6", [](Bytes& b) { b.resize(productAt(5) + 10); },
+         "File read failed. The file ends after 3822 bytes, inside Product# 6!"},
+        {"cut inside image 5", [](Bytes& b) { b.resize(iconAt(4) + 100); },
+         "File read failed. The file ends after 67404 bytes, inside Image# 5!"},
+        {"cut inside the groups", [groupsAt](Bytes& b) { b.resize(groupsAt(b) + 100); },
+         "File read failed. The file ends after 195232 bytes, inside the groups record!"},
+        {"negative product offset", [](Bytes& b) { poke<std::int32_t>(b, 8, -692); resealHeader(b); },
+         "File read failed. The header puts Product# 1 at byte -692, before the start of the file!"},
+        {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, before Image# 1 at byte 2147483632!"},
+        {"lane record at the very end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197384); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, before the lane record at byte 197384!"},
+        {"lane record past the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, inside the lane record!"},
     };
     Menu saved = test::defaultMenu();
     const Bytes good = write(saved);
@@ -371,15 +428,15 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         SCOPED_TRACE(d.name);
         Bytes file = good;
         d.apply(file);
-        Menu loaded = test::defaultMenu(2);
-        loaded.library->products[0].cookTime = 42;
-        const Menu before = loaded;
-        const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+        Menu base = test::defaultMenu(2);
+        base.library->products[0].cookTime = 42;
+        const Menu before = base;
+        const ReadResult result = readMenuBytes(file, base);
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.menu.has_value());
         EXPECT_EQ(result.message, d.message);
         EXPECT_FALSE(result.detail.empty());
-        EXPECT_TRUE(loaded.sameRecords(before));
-        EXPECT_EQ(loaded.images, before.images);
+        EXPECT_TRUE(base == before);
     }
 }
 
@@ -387,21 +444,165 @@ TEST(MenuReader, HeaderDamageInTheEarlierLayoutToo) {
     Menu saved = test::defaultMenu(0);
     Bytes earlier = earlierLayoutOf(write(saved));
     earlier[3] ^= 0x01;
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult result = readMenuBytes(earlier, test::defaultMenu(0));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, messages::kHeaderCrc);
 }
 
 TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     TempDir dir;
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
+    const Menu loaded = test::defaultMenu(0);
+    const ReadResult missing = readMenuFile(dir / "missing.cbr", loaded);
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("missing.cbr"), std::string::npos) << missing.message;
+    EXPECT_TRUE(missing.message.starts_with(
+        messages::couldNot("open", displayName(dir / "missing.cbr"), "")))
+        << missing.message;
+#ifndef _WIN32
     EXPECT_NE(missing.message.find("No such file"), std::string::npos) << missing.message;
+#endif
 
-    const ReadResult folder = readMenuFile(dir.path(), *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult folder = readMenuFile(dir.path(), loaded);
     EXPECT_FALSE(folder.ok);
-    EXPECT_FALSE(folder.message.empty());
+    EXPECT_EQ(folder.message, messages::couldNot("open", displayName(dir.path()), messages::kIsFolder));
+}
+
+#ifdef __unix__
+// What is not a regular file is refused before it is read, and opening one
+// never waits: a named pipe nobody writes to would otherwise hold the read
+// (and the editor) until somebody did.
+TEST(MenuReader, RefusesPipesAndDevicesAtOnce) {
+    TempDir dir;
+    const fs::path pipe = dir / "pipe.cbr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {{pipe, messages::kIsPipe}, {"/dev/null", messages::kIsDevice}, {"/dev/zero", messages::kIsDevice}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        auto reading = std::async(std::launch::async, [&] {
+            return readMenuFile(c.path, test::defaultMenu(0));
+        });
+        if (reading.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read is still waiting after a second";
+            // Let it go: a writer that comes and goes ends a blocked open.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        const ReadResult result = reading.get();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, messages::couldNot("open", displayName(c.path), c.reason));
+    }
+}
+#endif
+
+#ifndef _WIN32
+// The size and the bytes come from the one open file: replacing the file
+// between opening it and asking its size (as a save by another program does)
+// must not mix the new file's size with the old file's bytes. (Windows lets
+// no program replace a file another one holds open.)
+TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
+    TempDir dir;
+    Menu big = test::defaultMenu(16);
+    Menu small = test::defaultMenu(0);
+    const Bytes bigFile = write(big);
+    test::writeFile(dir / "menu.cbr", bigFile);
+    test::writeFile(dir / "other.cbr", write(small));
+    static fs::path replacement;
+    replacement = dir / "other.cbr";
+    struct Hook {
+        Hook() {
+            test_hooks::afterOpenForReading = [](const fs::path& path) {
+                std::error_code ec;
+                fs::rename(replacement, path, ec);
+                EXPECT_FALSE(ec) << ec.message();
+            };
+        }
+        ~Hook() { test_hooks::afterOpenForReading = nullptr; }
+    };
+    const ReadResult result = [&] {
+        Hook hook;
+        return readMenuFile(dir / "menu.cbr", test::defaultMenu(3));
+    }();
+
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(result.menu.has_value());
+    EXPECT_EQ(result.menu->images.count(), 17);
+    EXPECT_EQ(write(*result.menu), bigFile);
+    EXPECT_EQ(result.stamp.size, bigFile.size());
+    EXPECT_EQ(result.stamp.contentHash, contentHash(bigFile));
+    EXPECT_EQ(test::readFile(dir / "menu.cbr").size(), 40296U);  // the other file is there now
+}
+#endif
+
+// ---- what was last read or written, against the disk -----------------------
+
+TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
+    TempDir dir;
+    Menu menu = test::defaultMenu(2);
+    const FileResult written = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    ASSERT_TRUE(written.ok);
+    const Bytes bytes = test::readFile(dir / "menu.cbr");
+    EXPECT_TRUE(written.stamp.known);
+    EXPECT_EQ(written.stamp.size, bytes.size());
+    EXPECT_EQ(written.stamp.contentHash, contentHash(bytes));
+#ifndef _WIN32
+    EXPECT_EQ(written.stamp.modified,
+              std::chrono::duration_cast<std::chrono::nanoseconds>(
+                  fs::last_write_time(dir / "menu.cbr").time_since_epoch())
+                  .count() +
+                  (std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::file_clock::to_sys(fs::file_time_type{}).time_since_epoch()))
+                      .count());
+#endif
+
+    const Menu loaded = test::defaultMenu(0);
+    const ReadResult read = readMenuFile(dir / "menu.cbr", loaded);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.stamp, written.stamp);
+
+    Bytes damaged = bytes;
+    damaged[500] ^= 1;
+    test::writeFile(dir / "bad.cbr", damaged);
+    EXPECT_FALSE(readMenuFile(dir / "bad.cbr", loaded).stamp.known);
+}
+
+TEST(FileStamp, TheDiskIsComparedByItsContents) {
+    TempDir dir;
+    const fs::path file = dir / "menu.cbr";
+    Menu menu = test::defaultMenu(1);
+    const FileStamp saved = writeMenuFile(file, *menu.library, *menu.groups, menu.images).stamp;
+    const Bytes bytes = test::readFile(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unchanged);
+
+    // Touched, or saved again with the very same bytes: nothing to lose.
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unchanged);
+
+    // One byte more or less, or one byte different at the same length and
+    // the same modification time: changed.
+    const auto when = fs::last_write_time(file);
+    Bytes other = bytes;
+    other[1000] ^= 0x40;
+    test::writeFile(file, other);
+    fs::last_write_time(file, when);
+    const DiskCheck changed = checkAgainstDisk(file, saved);
+    EXPECT_EQ(changed.state, DiskState::Changed);
+    EXPECT_EQ(changed.now.contentHash, contentHash(other));
+    test::writeFile(file, Bytes(bytes.begin(), bytes.end() - 1));
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Changed);
+
+    fs::remove(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Gone);
+    fs::create_directory(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unreadable);
+    EXPECT_EQ(checkAgainstDisk(dir / "absent" / "menu.cbr", saved).state, DiskState::Gone);
+
+    // Nothing read or written yet: any file there is news.
+    fs::remove(file);
+    test::writeFile(file, bytes);
+    EXPECT_EQ(checkAgainstDisk(file, FileStamp{}).state, DiskState::Changed);
 }
