@@ -58,13 +58,16 @@ bool ImageList::insertAt(int index, const ProductImage& image) {
     return true;
 }
 
-bool isImageUsed(const ProductLibrary& library, int index) {
-    for (const Product& product : library.products) {
-        if (product.imageIndex == index) {
-            return true;
+bool isImageUsed(const ProductLibrary& library, int index) { return !productsUsingImage(library, index).empty(); }
+
+std::vector<int> productsUsingImage(const ProductLibrary& library, int index) {
+    std::vector<int> numbers;
+    for (int slot = 0; slot < kProductCount; ++slot) {
+        if (library.products[slot].imageIndex == index) {
+            numbers.push_back(slot + 1);
         }
     }
-    return false;
+    return numbers;
 }
 
 void moveImageIndexesDown(ProductLibrary& library, int removed) {

@@ -65,6 +65,9 @@ private:
 // True when any of the 40 product slots, in use or not, refers to image
 // `index`: such an image cannot be deleted.
 bool isImageUsed(const ProductLibrary& library, int index);
+// The numbers (slot + 1, ascending) of the product slots that refer to image
+// `index`, in use or not: what a refused deletion names.
+std::vector<int> productsUsingImage(const ProductLibrary& library, int index);
 
 // Deletes image `index` (which no product uses) from the list and moves every
 // product's imageIndex above it down by one, so each keeps its picture.

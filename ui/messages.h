@@ -78,12 +78,26 @@ inline constexpr const char* kProductNameDuplicated = "Product name is duplicate
 // ------------------------------------------------------------------- images
 inline constexpr const char* kImageListTitle = "Product Image List";
 inline constexpr const char* kImagesListIsFull = "Images list is full";
+// Followed by a blank and the numbers of the products that use the image,
+// separated by ", ".
 inline constexpr const char* kImageUsedInProducts = "Can not delete Image. Image is used in product(s)";
 inline constexpr const char* kDeleteImageQuestion = "Delete selected image?";
 // Lower case, unlike the product list's "Delete...".
 inline constexpr const char* kDeleteImageCaption = "delete...";
-inline constexpr const char* kImageFileFilter =
-    "Image Files (*.bmp,*.jpg,*.gif,*.png)|*.bmp;*.jpg;*.gif;*.png|All Files|*.*";
+// Each pattern once (the dialog adds them to the description); the file
+// dialogs match them whatever the case of the name.
+inline constexpr const char* kImageFileFilter = "Image Files|*.bmp;*.jpg;*.jpeg;*.gif;*.png|All Files|*.*";
+// A file that could not be imported: kImportFailedBefore + its name +
+// kImportFailedAfterName + the decoder's own text, then on a line of its own
+// how many of the chosen files were not imported ("2 of the 3 chosen files
+// were not imported.", "1 of the 3 chosen files was not imported.", or
+// kChosenFileNotImported when only one was chosen).
+inline constexpr const char* kImportFailedBefore = "Can not import Image \"";
+inline constexpr const char* kImportFailedAfterName = "\". ";
+inline constexpr const char* kFilesOf = " of the ";
+inline constexpr const char* kChosenFilesWasNotImported = " chosen files was not imported.";
+inline constexpr const char* kChosenFilesWereNotImported = " chosen files were not imported.";
+inline constexpr const char* kChosenFileNotImported = "The chosen file was not imported.";
 // The progress window of an import of many files.
 inline constexpr const char* kImportingPictures = "Importing pictures...";
 
@@ -116,5 +130,14 @@ inline constexpr const char* kGroupNameReservedAfter = " group name is reserved!
 inline constexpr const char* kGroupNameDuplicated = "Group name is duplicated!";
 // The lanes view's last group entry; always English.
 inline constexpr const char* kAllRecipeEntry = "ALL RECIPE";
+// Each lane list's caption and tool tip, followed by the lane's number.
+inline constexpr const char* kLaneCaption = "Lane ";
+inline constexpr const char* kLaneToolTip = "Product offered in lane ";
+// Why the lane lists are empty: the entry has no product to offer.
+inline constexpr const char* kGroupHasNoProducts =
+    "This group has no products, so its lanes have nothing to offer. Tick its products under GROUP PRODUCTS "
+    "on the Menu Groups view.";
+inline constexpr const char* kNoProductEnabled =
+    "No product is enabled, so the lanes have nothing to offer. Enable products on the Menu Products view.";
 
 }  // namespace brisa

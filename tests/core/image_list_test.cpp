@@ -2,6 +2,8 @@
 // keep their pictures when the images after a deleted one move up.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/core/menu_fixture.h"
 #include "model/menu.h"
 #include "model/product_image.h"
@@ -16,12 +18,24 @@ TEST(ImageList, AnImageIsUsedByAnyProductSlotEnabledOrNot) {
     }
     menu.library->products[39].imageIndex = 7;
     menu.library->products[39].productEnabled = 0;
+    menu.library->products[2].imageIndex = 8;
+    menu.library->products[11].imageIndex = 8;
     struct Case {
         int index;
-        bool used;
+        std::vector<int> products;  // numbers, slot + 1
     };
-    for (const Case c : {Case{0, true}, Case{6, false}, Case{7, true}, Case{8, false}, Case{16, false}}) {
-        EXPECT_EQ(isImageUsed(*menu.library, c.index), c.used) << c.index;
+    const std::vector<int> everyOtherSlot = [] {
+        std::vector<int> numbers;
+        for (int number = 1; number <= kProductCount; ++number) {
+            if (number != 3 && number != 12 && number != 40) {
+                numbers.push_back(number);
+            }
+        }
+        return numbers;
+    }();
+    for (const Case& c : {Case{0, everyOtherSlot}, Case{6, {}}, Case{7, {40}}, Case{8, {3, 12}}, Case{16, {}}}) {
+        EXPECT_EQ(productsUsingImage(*menu.library, c.index), c.products) << c.index;
+        EXPECT_EQ(isImageUsed(*menu.library, c.index), !c.products.empty()) << c.index;
     }
 }
 

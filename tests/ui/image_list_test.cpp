@@ -3,6 +3,8 @@
 // clicks inside the shown dialog, answered by scripted message boxes and
 // file dialogs. Pictures are drawn and written by the tests.
 #include <QApplication>
+#include <QFileDialog>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include "scripted_dialogs.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/support/test_pictures.h"
+#include "ui/dialogs.h"
 #include "ui/frm_main.h"
 #include "ui/images/frm_image_list.h"
 #include "ui/messages.h"
@@ -82,6 +85,9 @@ private slots:
     void aFailingFileEndsTheImport();
     void theFortyImageLimit();
     void manyFilesShowACancellableProgress();
+    void selectModeOpensOnTheProductsPicture();
+    void theSelectionAndTheFocusAreSeenAtAGlance();
+    void theFileFilterTakesEveryCaseAndJpeg();
 };
 
 void ImageListTest::layoutOfBothModes() {
@@ -223,13 +229,14 @@ void ImageListTest::deletingAnImageInUseIsRefused() {
     Images images;
     Window::product(39).imageIndex = 7;
     Window::product(39).productEnabled = 0;
+    Window::product(2).imageIndex = 7;
     images.openImageList([](frmImageList& d) {
         clickItem(d.lvImages, 7);
         QTest::mouseClick(d.btnDeleteImage, Qt::LeftButton);
         QCOMPARE(d.lvImages->count(), 17);
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.dialogs->messageTexts(), QStringList{"Can not delete Image. Image is used in product(s)"});
+    QCOMPARE(images.dialogs->messageTexts(), QStringList{"Can not delete Image. Image is used in product(s) 3, 40"});
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
     QCOMPARE(images.window.document().menuForTesting().images.count(), 17);
 }
@@ -277,8 +284,12 @@ void ImageListTest::aFailingFileEndsTheImport() {
         QCOMPARE(d.lvImages->count(), 18);
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
+    // Each failure names its file and says how much of the choice was lost.
     QCOMPARE(images.dialogs->messageTexts(),
-             QStringList({"Unsupported image format", "Unable to read image data"}));
+             QStringList({"Can not import Image \"notes.txt\". Unsupported image format\n"
+                          "2 of the 3 chosen files were not imported.",
+                          "Can not import Image \"cut.png\". Unable to read image data\n"
+                          "The chosen file was not imported."}));
     QCOMPARE(images.dialogs->messages[0].caption, QString());
     QCOMPARE(images.window.document().menuForTesting().images.count(), 18);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -323,6 +334,105 @@ void ImageListTest::manyFilesShowACancellableProgress() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(images.window.document().menuForTesting().images.count(), 20);
     QVERIFY((images.window.document().menuForTesting().images.at(19).pixel(0, 0) == brisa::Rgba{16, 0, 0, 255}));
+}
+
+void ImageListTest::selectModeOpensOnTheProductsPicture() {
+    Images images;
+    images.clickRow(2);
+    Window::product(2).imageIndex = 14;
+    images.openForProduct([](frmImageList& d) {
+        QCOMPARE(d.selectedIndex(), 14);
+        QVERIFY(itemVisible(d.lvImages, 14));
+        QVERIFY(d.btnSelect->isEnabled());
+        QTest::mouseClick(d.btnSelect, Qt::LeftButton);
+    });
+    QCOMPARE(int(Window::product(2).imageIndex), 14);
+    QVERIFY(images.window.document().history().count() == 0);  // chosen again: no change
+    // The edit mode opens with nothing selected: nothing to delete by mistake.
+    images.openImageList([](frmImageList& d) {
+        QCOMPARE(d.selectedIndex(), -1);
+        QVERIFY(!d.btnDeleteImage->isEnabled());
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    });
+}
+
+// What the list draws: a thin frame round every tile (the white picture
+// included), a thick frame of the selection colour round the selected one,
+// kept when the list loses the focus, and a dotted one for the focus.
+void ImageListTest::theSelectionAndTheFocusAreSeenAtAGlance() {
+    Images images;
+    Window::product(0).imageIndex = 3;
+    images.openForProduct([](frmImageList& d) {
+        d.lvImages->setFocus();
+        QTRY_VERIFY(d.lvImages->hasFocus());
+        const QColor highlight = d.lvImages->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor text = d.lvImages->palette().color(QPalette::Active, QPalette::WindowText);
+        const auto pictureOf = [&d](int row) {
+            return frmImageList::thumbnailRect(d.lvImages->visualItemRect(d.lvImages->item(row)));
+        };
+        const auto grab = [&d] { return d.lvImages->viewport()->grab().toImage(); };
+        const auto frameColours = [](const QImage& shot, const QRect& picture, int out) {
+            // The middle of each side, `out` pixels outside the picture.
+            const QPoint c = picture.center();
+            return QList<QColor>{shot.pixelColor(picture.left() - out, c.y()),
+                                 shot.pixelColor(picture.right() + out, c.y()),
+                                 shot.pixelColor(c.x(), picture.top() - out),
+                                 shot.pixelColor(c.x(), picture.bottom() + out)};
+        };
+
+        QImage shot = grab();
+        for (int row : {0, 2, 4}) {
+            QCOMPARE(frameColours(shot, pictureOf(row), 1), QList<QColor>(4, frmImageList::kTileFrame));
+            QCOMPARE(frameColours(shot, pictureOf(row), 2), QList<QColor>(4, d.lvImages->palette().color(QPalette::Base)));
+        }
+        // The white picture inside its frame.
+        QCOMPARE(shot.pixelColor(pictureOf(0).center()), QColor(Qt::white));
+        for (int out = 1; out <= frmImageList::kSelectionFrame; ++out) {
+            QCOMPARE(frameColours(shot, pictureOf(3), out), QList<QColor>(4, highlight));
+        }
+        // The focus: a dotted line just outside the selection frame.
+        const QRect focusLine = pictureOf(3).adjusted(-4, -4, 4, 4);
+        int dots = 0;
+        for (int x = focusLine.left(); x <= focusLine.right(); ++x) {
+            dots += shot.pixelColor(x, focusLine.top()) == text ? 1 : 0;
+        }
+        QVERIFY2(dots >= focusLine.width() / 4, qPrintable(QString::number(dots)));  // one dot in three
+
+        // Away from the list the selection keeps its frame, the focus line goes.
+        d.btnCancel->setFocus();
+        QTRY_VERIFY(d.btnCancel->hasFocus());
+        shot = grab();
+        QCOMPARE(frameColours(shot, pictureOf(3), 2), QList<QColor>(4, highlight));
+        QVERIFY(shot.pixelColor(focusLine.center().x(), focusLine.top()) != text);
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    });
+}
+
+// The image filter as the file dialog shows it, and what Qt's own dialog
+// lists under it: upper-case and .jpeg names too.
+void ImageListTest::theFileFilterTakesEveryCaseAndJpeg() {
+    QCOMPARE(brisa::toQtFileFilter(QLatin1String(brisa::kImageFileFilter)),
+             QStringLiteral("Image Files (*.bmp *.jpg *.jpeg *.gif *.png);;All Files (*.*)"));
+    QTemporaryDir folder;
+    for (const char* name : {"A.JPG", "b.jpeg", "c.Png", "d.BMP", "e.gif", "notes.txt"}) {
+        QVERIFY(brisa::test::writeFileBytes(folder.filePath(QLatin1String(name)).toStdString(), "x"));
+    }
+    QWidget parent;
+    brisa::FileDialogKeeper keeper(&parent);
+    QFileDialog& dialog = keeper.forOpening(QLatin1String(brisa::kImageFileFilter), true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(folder.path());
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list != nullptr);
+    const auto listed = [list] {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        }
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList({"A.JPG", "b.jpeg", "c.Png", "d.BMP", "e.gif"}));
 }
 
 QTEST_MAIN(ImageListTest)

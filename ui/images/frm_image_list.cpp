@@ -1,10 +1,13 @@
 #include "ui/images/frm_image_list.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 
 #include <cstddef>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <unordered_map>
 
 #include "imaging/image_import.h"
+#include "model/product_image.h"
 #include "ui/dialogs.h"
 #include "ui/document/menu_document.h"
 #include "ui/messages.h"
@@ -100,7 +104,69 @@ private:
     bool on_ = true;
 };
 
+// A tile of the list: its thumbnail in a thin grey frame, so that the white
+// picture does not pass for a gap; the selected tile in a thick frame of the
+// selection colour instead, seen at a glance whether the list has the focus
+// or not; the tile with the keyboard focus in a dotted frame around that.
+class PictureTile : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override {
+        const int side = frmImageList::kThumbnailSide + 2 * (frmImageList::kSelectionFrame + 2);
+        return {side, side};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRect picture = frmImageList::thumbnailRect(option.rect);
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        if (selected) {
+            const int frame = frmImageList::kSelectionFrame;
+            painter->fillRect(picture.adjusted(-frame, -frame, frame, frame),
+                              option.palette.color(QPalette::Active, QPalette::Highlight));
+        } else {
+            painter->fillRect(picture.adjusted(-1, -1, 1, 1), frmImageList::kTileFrame);
+        }
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        painter->drawPixmap(picture, icon.pixmap(picture.size()));
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            const int around = frmImageList::kSelectionFrame + 1;
+            painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::WindowText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(picture.adjusted(-around, -around, around - 1, around - 1));
+        }
+        painter->restore();
+    }
+};
+
+// Why a chosen file was not imported, and how many of the choice were not.
+QString importFailureText(const QString& path, const std::string& error, qsizetype notImported, qsizetype chosen) {
+    QString text = QLatin1String(kImportFailedBefore) + QFileInfo(path).fileName() +
+                   QLatin1String(kImportFailedAfterName) + QString::fromStdString(error) + QLatin1Char('\n');
+    if (chosen == 1) {
+        return text + QLatin1String(kChosenFileNotImported);
+    }
+    return text + QString::number(notImported) + QLatin1String(kFilesOf) + QString::number(chosen) +
+           QLatin1String(notImported == 1 ? kChosenFilesWasNotImported : kChosenFilesWereNotImported);
+}
+
+// The refusal to delete a picture, with the numbers of the products using it.
+QString imageInUseText(const std::vector<int>& products) {
+    QStringList numbers;
+    for (const int number : products) {
+        numbers << QString::number(number);
+    }
+    return QLatin1String(kImageUsedInProducts) + QLatin1Char(' ') + numbers.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+QRect frmImageList::thumbnailRect(const QRect& tile) {
+    QRect picture(0, 0, kThumbnailSide, kThumbnailSide);
+    picture.moveCenter(tile.center());
+    return picture;
+}
 
 frmImageList::frmImageList(bool selectProductImage, MenuDocument& document, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), document_(document), dialogs_(dialogs) {
@@ -126,6 +192,7 @@ frmImageList::frmImageList(bool selectProductImage, MenuDocument& document, Dial
     lvImages->setSelectionMode(QAbstractItemView::SingleSelection);
     lvImages->setDragEnabled(false);
     lvImages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvImages->setItemDelegate(new PictureTile(lvImages));
     // The selection stays visible when the list loses the focus.
     QPalette palette = lvImages->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -172,7 +239,16 @@ void frmImageList::showEvent(QShowEvent* event) {
     }
 }
 
-void frmImageList::frmImageList_Load() { loadImages(); }
+void frmImageList::preselect(int index) { preselected_ = index; }
+
+void frmImageList::frmImageList_Load() {
+    loadImages();
+    if (preselected_ >= 0 && preselected_ < lvImages->count()) {
+        QListWidgetItem* item = lvImages->item(preselected_);
+        lvImages->setCurrentItem(item);  // selects it too: Select follows
+        scrollToImage(preselected_);
+    }
+}
 
 void frmImageList::loadImages() {
     lstProductImages.clear();
@@ -217,7 +293,9 @@ void frmImageList::addNewImage() {
             const imaging::ImportResult result = imaging::importImageFile(files[i].toStdString());
             if (!result.image) {
                 wait.restore();  // the message is read with the normal cursor
-                dialogs_.message(QString::fromStdString(result.error));
+                dialogs_.message(importFailureText(files[i], result.error,
+                                                   files.size() - static_cast<qsizetype>(imported.size()),
+                                                   files.size()));
                 break;
             }
             imported.push_back(*result.image);
@@ -240,8 +318,8 @@ void frmImageList::removeImage() {
     if (d < 0) {
         return;
     }
-    if (isImageUsed(document_.library(), d)) {
-        dialogs_.message(QLatin1String(kImageUsedInProducts), QLatin1String(kDeleteImageCaption));
+    if (const std::vector<int> users = productsUsingImage(document_.library(), d); !users.empty()) {
+        dialogs_.message(imageInUseText(users), QLatin1String(kDeleteImageCaption));
         return;
     }
     if (dialogs_.message(QLatin1String(kDeleteImageQuestion), QLatin1String(kDeleteImageCaption), QMessageBox::NoIcon,

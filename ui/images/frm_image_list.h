@@ -5,6 +5,7 @@
 // document as a command; Close and Cancel take nothing back (Edit, Undo does).
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QFrame>
 #include <QList>
@@ -28,6 +29,12 @@ public:
     static constexpr int kTileHeight = 62;
     // An import of more files than this shows a progress window.
     static constexpr int kProgressAbove = 5;
+    // Every tile's thumbnail has a one-pixel frame of kTileFrame; the
+    // selected one a frame of the selection colour this wide instead.
+    static inline const QColor kTileFrame{0xA0, 0xA0, 0xA0};
+    static constexpr int kSelectionFrame = 3;
+    // Where a tile's thumbnail is drawn.
+    static QRect thumbnailRect(const QRect& tile);
 
     // `selectProductImage` true: select mode, false: edit mode. Its messages
     // and file dialogs go through `dialogs`.
@@ -50,6 +57,9 @@ public:
     int selectedIndex() const;
 
     void initialize(bool selectProductImage);
+    // The picture selected (and scrolled to) when the list opens: in select
+    // mode, the one the product shows.
+    void preselect(int index);
     void loadImages();
     void addNewImage();
     void removeImage();
@@ -69,6 +79,7 @@ private:
     MenuDocument& document_;
     Dialogs& dialogs_;
     bool loaded_ = false;
+    int preselected_ = -1;
 };
 
 }  // namespace brisa

@@ -401,6 +401,7 @@ void ProductView::cbAfterCooking_SelectedIndexChanged() {
 void ProductView::selectProductImage() {
     const int product = state_.currentProduct;
     frmImageList dialog(true, document_, dialogs_, this);
+    dialog.preselect(document_.product(product).imageIndex);
     if (dialogs_.exec(dialog) == QDialog::Accepted) {
         document_.setProductImage(product, dialog.selectedIndex());
     }
