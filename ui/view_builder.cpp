@@ -2,6 +2,7 @@
 
 #include "model/display_text.h"
 #include "ui/fonts.h"
+#include "ui/messages.h"
 #include "ui/wheel_guard.h"
 
 namespace brisa::build {
@@ -72,11 +73,16 @@ QLabel* label(ViewPanel* view, const char* name, const QString& text, Look look,
     return l;
 }
 
-ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place) {
+ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place, Look look) {
     auto* l = named(new ValueLabel(view), name);
-    applyLook(l, Look::Value);
+    applyLook(l, look);
     view->place(l, place);
     return l;
+}
+
+void offerClick(ValueLabel* label) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(QLatin1String(kValueLabelToolTip));
 }
 
 LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width,
@@ -98,9 +104,10 @@ LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QP
     return l;
 }
 
-QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entries, double pointSize,
-                    const QRect& place, const QColor& background) {
-    auto* c = named(new QComboBox(view), name);
+namespace {
+
+QComboBox* setUpComboBox(QComboBox* c, ViewPanel* view, const QStringList& entries, double pointSize,
+                         const QRect& place, const QColor& background) {
     c->setEditable(false);
     giveFont(c, fonts::caption(pointSize));
     c->addItems(entries);
@@ -113,6 +120,20 @@ QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entrie
     }
     view->place(c, place);
     return c;
+}
+
+}  // namespace
+
+QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entries, double pointSize,
+                    const QRect& place, const QColor& background) {
+    return setUpComboBox(named(new QComboBox(view), name), view, entries, pointSize, place, background);
+}
+
+DropDownList* dropDownList(ViewPanel* view, const char* name, double pointSize, const QRect& place, int maxItems,
+                           int maxPopupHeight) {
+    auto* list = named(new DropDownList(maxItems, maxPopupHeight, view), name);
+    setUpComboBox(list, view, {}, pointSize, place, {});
+    return list;
 }
 
 QFrame* borderedPanel(ViewPanel* view, const char* name, const QRect& place) {

@@ -45,12 +45,19 @@ W* named(W* widget, const char* name) {
 void giveFont(QWidget* widget, const QFont& font);
 
 QLabel* label(ViewPanel* view, const char* name, const QString& text, Look look, const QRect& place);
-ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place);
+ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place, Look look = Look::Value);
+// A value label that opens an editor when clicked says so: a pointing hand
+// and a tool tip.
+void offerClick(ValueLabel* label);
 // A link sized to its text when no width is given.
 LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width = 0,
                 int height = 0);
 QComboBox* comboBox(ViewPanel* view, const char* name, const QStringList& entries, double pointSize,
                     const QRect& place, const QColor& background = {});
+// A list that takes no typing and opens no taller than maxItems entries and
+// maxPopupHeight pixels.
+DropDownList* dropDownList(ViewPanel* view, const char* name, double pointSize, const QRect& place, int maxItems,
+                           int maxPopupHeight);
 QFrame* borderedPanel(ViewPanel* view, const char* name, const QRect& place);
 QRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QPoint& at, bool checked = false);
 QPushButton* button(ViewPanel* view, const char* name, const QString& text, const QRect& place);

@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -125,6 +126,23 @@ void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
     // Greyed when disabled, but still readable on the coloured background.
     painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : QColor(0x6E, 0x6E, 0x6E));
     painter.drawText(area, static_cast<int>(alignment()), displayedLines().join(QLatin1Char('\n')));
+}
+
+// ------------------------------------------------------------------ DropDownList
+
+DropDownList::DropDownList(int maxItems, int maxPopupHeight, QWidget* parent)
+    : QComboBox(parent), maxPopupHeight_(maxPopupHeight) {
+    setMaxVisibleItems(maxItems);
+}
+
+void DropDownList::showPopup() {
+    if (!plainPopup_) {
+        plainPopup_ = true;
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    }
+    // The list's window is bounded before it is placed and sized.
+    view()->window()->setMaximumHeight(maxPopupHeight_);
+    QComboBox::showPopup();
 }
 
 // --------------------------------------------------------------------- LinkLabel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
@@ -127,6 +128,24 @@ protected:
 private:
     QModelIndex pressedIndex_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
+};
+
+// A drop-down list that opens under itself (above when the screen leaves
+// no room) and shows at most maxVisibleItems() entries and maxPopupHeight
+// pixels of them, the rest scrolled to, whatever the style. Styles that open
+// a list which takes no typing as a menu over the box ignore both limits; the
+// list asks for the plain drop-down the first time it opens (a style sheet
+// of its own then, so the window starts without one).
+class DropDownList : public QComboBox {
+    Q_OBJECT
+public:
+    DropDownList(int maxItems, int maxPopupHeight, QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+private:
+    int maxPopupHeight_;
+    bool plainPopup_ = false;
 };
 
 // One of the four views. Children are placed at their designed geometry for

@@ -32,9 +32,11 @@ void LanesView::buildControls() {
                                    QRect(310, 50, 121, 23));
     languageselection = comboBox(v, "languageselection", languageNames(), 9.75, QRect(440, 50, 120, 24));
 
-    // Two blocks of two columns and three rows: lanes 1-6 left, 7-12 right.
+    // Two blocks of two columns and three rows: lanes 1-6 left, 7-12 right;
+    // each list under a caption with its lane's number.
     constexpr int kRows[3] = {125, 200, 275};
     constexpr int kX[4] = {8, 155, 302, 449};
+    constexpr int kCaptionHeight = 17;
     QComboBox** boxes[kEditableLanes] = {&lane1, &lane2, &lane3, &lane4,  &lane5,  &lane6,
                                          &lane7, &lane8, &lane9, &lane10, &lane11, &lane12};
     for (int i = 0; i < kEditableLanes; ++i) {
@@ -42,11 +44,21 @@ void LanesView::buildControls() {
         const int inBlock = i % 6;
         const int x = kX[block * 2 + inBlock % 2];
         const int y = kRows[inBlock / 2];
-        const QByteArray name = "lane" + QByteArray::number(i + 1);
-        QComboBox* box = comboBox(v, name.constData(), {}, 9.75, QRect(x, y, 130, 24));
-        box->setMaxVisibleItems(10);
+        const QString number = QString::number(i + 1);
+        const QByteArray name = "lane" + number.toLatin1();
+        QComboBox* box = dropDownList(v, name.constData(), 9.75, QRect(x, y, 130, 24), kLaneListItems,
+                                      kLaneListHeight);
+        box->setToolTip(QLatin1String(kLaneToolTip) + number);
         *boxes[i] = box;
+        const QByteArray captionName = "lblLane" + number.toLatin1();
+        laneCaptions[static_cast<std::size_t>(i)] =
+            label(v, captionName.constData(), QLatin1String(kLaneCaption) + number, Look::BorderlessCaption,
+                  QRect(x, y - kCaptionHeight - 2, 130, kCaptionHeight));
     }
+    lblNoLaneProducts = label(v, "lblNoLaneProducts", {}, Look::BorderlessCaption, QRect(8, 320, 571, 40));
+    lblNoLaneProducts->setAlignment(Qt::AlignCenter);
+    lblNoLaneProducts->setWordWrap(true);
+    lblNoLaneProducts->hide();
 
     lblMenuProducts = link(v, "lblMenuProducts", QStringLiteral("Menu Products"), {240, 434}, 275, 23);
 }
@@ -124,6 +136,7 @@ void LanesView::lanesclear() {
         const QSignalBlocker quiet(lane);
         lane->clear();
     }
+    lblNoLaneProducts->hide();
 }
 
 void LanesView::showGroupProducts(int entry) { fillLaneLists(entry); }
@@ -143,6 +156,9 @@ void LanesView::fillLaneLists(int entry) {
         lane->addItems(names);
         lane->setCurrentIndex(-1);
     }
+    // Twelve empty lists say nothing by themselves.
+    lblNoLaneProducts->setText(QLatin1String(block == 0 ? kNoProductEnabled : kGroupHasNoProducts));
+    lblNoLaneProducts->setVisible(block >= 0 && names.isEmpty());
 }
 
 void LanesView::showStoredLanes(int entry) {

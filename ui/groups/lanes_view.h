@@ -49,6 +49,13 @@ public:
     QComboBox* lane12 = nullptr;
     // lane1 .. lane12 in lane order.
     std::array<QComboBox*, kEditableLanes> laneBoxes() const;
+    // Their captions lblLane1 .. lblLane12 ("Lane 1" ..), in lane order.
+    std::array<QLabel*, kEditableLanes> laneCaptions{};
+    // Under the lanes: why their lists are empty, while they are.
+    QLabel* lblNoLaneProducts = nullptr;
+    // The drop-down lists show at most this many products and pixels.
+    static constexpr int kLaneListItems = 10;
+    static constexpr int kLaneListHeight = 150;
     LinkLabel* lblMenuProducts = nullptr;
 
     // ------------------------------------------------------------- state
