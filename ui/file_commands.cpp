@@ -210,8 +210,8 @@ void frmMain::frmMain_FormClosing(QCloseEvent* event) {
     // So is the group name being typed: closing moves no focus, so the box
     // would not be left before the menu is saved. A refused name keeps the
     // window open too.
-    if (!cancel && isGroupsViewShown() && groups_->currentGroupSlot() != 0 &&
-        hasFocusWithin(groups_->txtGroupName, QApplication::focusWidget()) && !groups_->saveGroupName()) {
+    if (!cancel && isGroupsViewShown() && groups_->currentGroupSlot() != 0 && groups_->isNameBeingTyped() &&
+        !groups_->saveGroupName()) {
         cancel = true;
     }
     update();

@@ -4,6 +4,7 @@
 // the lane lists per entry and language, a lane choice stored into its byte,
 // and the checks a save makes.
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
@@ -99,6 +100,7 @@ struct Groups : Window {
         box->showPopup();
         QAbstractItemView* view = box->view();
         QTRY_VERIFY(view->isVisible());
+        view->scrollTo(view->model()->index(item, 0));  // a long list shows only some
         const QRect rect = view->visualRect(view->model()->index(item, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
         QTRY_VERIFY(!view->isVisible());
@@ -178,11 +180,14 @@ private slots:
     void addingGroupsUpToSeven();
     void deletingGroupTwoOfThreeMovesGroupThreeDown();
     void deletingTheLastAndTheOnlyGroup();
+    void deleteGroupAsksAtOnceWhileANameIsTyped();
     void deleteKeyDeletesUnlessTheNameBoxHasTheFocus();
     void saveRefusesANamelessGroupInTheCurrentLanguage();
 
     void lanesOpenOnAllRecipesInEnglish();
     void laneListsFollowTheEntry();
+    void eachLaneListSaysItsLane();
+    void laneListsDropDownAtMostTenItemsAnd150Pixels();
     void laneChoiceIsStoredIntoItsByte();
     void storedNumbersThatAreNotEligibleShowNoSelection();
     void lanesLanguageChangeKeepsTheEntry();
@@ -619,6 +624,49 @@ void GroupsTest::deletingTheLastAndTheOnlyGroup() {
     QCOMPARE(state(w).currentGroup, 0);
 }
 
+// "Delete Group" pressed while a name is typed asks its question at once;
+// the name is neither committed nor refused on the way.
+void GroupsTest::deleteGroupAsksAtOnceWhileANameIsTyped() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openGroups();
+    // Right after "Add Group", the name box empty and focused.
+    g.clickButton(groupsView(w).btnAddGroup);
+    QVERIFY(groupsView(w).txtGroupName->hasFocus());
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(groupsView(w).btnDeleteGroup);
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Delete selected group?"});
+    QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 LUNCH", "3 CHANGEOVER"}));
+
+    // A name being typed that would be refused (a duplicate): answered No,
+    // the typing goes on where it was.
+    g.dialogs->messages.clear();
+    g.clickGroup(0);
+    g.typeName(QStringLiteral("LUNCH"));
+    g.dialogs->answers.enqueue(QMessageBox::No);
+    g.clickButton(groupsView(w).btnDeleteGroup);
+    QCOMPARE(g.dialogs->messageTexts(), QStringList{"Delete selected group?"});
+    QVERIFY(groupsView(w).txtGroupName->hasFocus());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+    QCOMPARE(groupName(kEnglish, 1), QStringLiteral("BREAKFAST"));
+    // Answered Yes, the group goes, name and all.
+    g.dialogs->answers.enqueue(QMessageBox::Yes);
+    g.clickButton(groupsView(w).btnDeleteGroup);
+    QCOMPARE(g.dialogs->messageTexts(), QStringList(2, QStringLiteral("Delete selected group?")));
+    QCOMPARE(g.groupRows(), (QStringList{"1 LUNCH", "2 CHANGEOVER"}));
+
+    // Pressed and let go elsewhere, the button leaves the name to be
+    // committed as any leaving does, once the focus moves on.
+    g.dialogs->messages.clear();
+    g.typeName(QStringLiteral("BRUNCH"));
+    QTest::mousePress(groupsView(w).btnDeleteGroup, Qt::LeftButton);
+    QTest::mouseRelease(groupsView(w).btnDeleteGroup, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(groupName(kEnglish, 1), QStringLiteral("LUNCH"));
+    g.clickGroup(1);
+    QCOMPARE(groupName(kEnglish, 1), QStringLiteral("BRUNCH"));
+    QVERIFY(g.dialogs->messages.isEmpty());
+}
+
 void GroupsTest::deleteKeyDeletesUnlessTheNameBoxHasTheFocus() {
     Groups g;
     frmMain& w = g.window;
@@ -721,9 +769,74 @@ void GroupsTest::laneListsFollowTheEntry() {
     QCOMPARE(g.laneSelections().first(), 1);
     QCOMPARE(g.laneSelections().last(), -1);
 
+    QVERIFY(lanesView(w).lblNoLaneProducts->isHidden());
+
     g.choose(lanesView(w).lanegroup, 0);  // BREAKFAST has no members
     QCOMPARE(lanesView(w).lane5->count(), 0);
     QCOMPARE(g.laneBytes(2).first(), 12);
+    // Twelve empty lists, and the word why.
+    QVERIFY(lanesView(w).lblNoLaneProducts->isVisible());
+    QCOMPARE(lanesView(w).lblNoLaneProducts->text(), QLatin1String(brisa::kGroupHasNoProducts));
+    g.choose(lanesView(w).lanegroup, 3);  // ALL RECIPE
+    QVERIFY(lanesView(w).lblNoLaneProducts->isHidden());
+}
+
+void GroupsTest::eachLaneListSaysItsLane() {
+    Groups g;
+    frmMain& w = g.window;
+    g.openLanes();
+    const auto lanes = lanesView(w).laneBoxes();
+    for (int i = 0; i < brisa::kEditableLanes; ++i) {
+        const QString number = QString::number(i + 1);
+        QLabel* caption = lanesView(w).laneCaptions[static_cast<std::size_t>(i)];
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->objectName(), QStringLiteral("lblLane") + number);
+        QCOMPARE(caption->text(), QStringLiteral("Lane ") + number);
+        QCOMPARE(lanes[static_cast<std::size_t>(i)]->toolTip(), QStringLiteral("Product offered in lane ") + number);
+        // Right above its own list, clear of the list above it.
+        const QRect box = lanes[static_cast<std::size_t>(i)]->geometry();
+        QCOMPARE(caption->x(), box.x());
+        QVERIFY(caption->geometry().bottom() < box.top() && caption->y() > box.top() - 30);
+        QVERIFY(caption->width() >= caption->sizeHint().width());  // the text fits
+    }
+    // The top row: lanes 1, 2, 7 and 8 from left to right.
+    QCOMPARE(lanesView(w).laneCaptions[6]->y(), lanesView(w).laneCaptions[0]->y());
+    QVERIFY(lanesView(w).laneCaptions[1]->x() < lanesView(w).laneCaptions[6]->x());
+}
+
+// However many products a lane offers, its list drops down under it and
+// shows at most ten of them in 150 pixels, the rest scrolled to.
+void GroupsTest::laneListsDropDownAtMostTenItemsAnd150Pixels() {
+    Groups g;
+    frmMain& w = g.window;
+    for (int p = 0; p < brisa::kProductCount; ++p) {
+        Window::product(p).productEnabled = 1;
+    }
+    Window::product(3).groupMask = 0b101;  // LUNCH: two members
+    Window::product(7).groupMask = 0b101;
+    g.openLanes();
+    QComboBox* lane = lanesView(w).lane3;
+    QCOMPARE(lane->count(), 40);
+    QTest::mouseClick(lane, Qt::LeftButton);
+    QAbstractItemView* list = lane->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect popup = list->window()->geometry();
+    QVERIFY2(popup.height() <= 150, qPrintable(QString::number(popup.height())));
+    QVERIFY(popup.top() >= lane->mapToGlobal(QPoint(0, lane->height())).y() - 1);  // under the list
+    const int rows = list->viewport()->height() / list->sizeHintForRow(0);
+    QVERIFY2(rows >= 5 && rows <= 10, qPrintable(QString::number(rows)));
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    lane->hidePopup();
+    QTRY_VERIFY(!list->isVisible());
+
+    // A short list is no taller than its entries.
+    g.choose(lanesView(w).lanegroup, 1);
+    QCOMPARE(lane->count(), 2);
+    QTest::mouseClick(lane, Qt::LeftButton);
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(list->window()->height() < 3 * list->sizeHintForRow(0) + 12);
+    QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    lane->hidePopup();
 }
 
 void GroupsTest::laneChoiceIsStoredIntoItsByte() {

@@ -1,12 +1,14 @@
 #include "ui/groups/groups_view.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "model/charset.h"
 #include "model/group_rules.h"
@@ -131,6 +133,7 @@ void GroupsView::connectHandlers() {
             &GroupsView::dgvMenuGroups_SelectionChanged);
     connect(btnAddGroup, &QPushButton::clicked, this, &GroupsView::btnAddGroup_Click);
     connect(btnDeleteGroup, &QPushButton::clicked, this, &GroupsView::btnDeleteGroup_Click);
+    btnDeleteGroup->installEventFilter(this);
     connect(txtGroupName, &CustomTextBox::keyDown, this, &GroupsView::txtGroupName_KeyDown);
     connect(txtGroupName, &CustomTextBox::keyPress, this, &GroupsView::txtGroupName_KeyPress);
     connect(txtGroupName, &CustomTextBox::pasting, this, &GroupsView::txtGroupName_Pasting);
@@ -339,12 +342,17 @@ void GroupsView::addNewGroup() {
 }
 
 void GroupsView::deleteSelectedGroup() {
+    const bool nameLeft = std::exchange(nameLeftForDelete_, false);
     const int slot = currentGroupSlot();
     if (selectedRow(dgvMenuGroups) < 0 || slot == 0) {
         return;
     }
     if (dialogs_.message(QString::fromUtf8(kDeleteGroupQuestion), QString::fromUtf8(kDeleteCaption),
                          QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        if (nameLeft) {
+            // Not deleted: back to the name as it was being typed.
+            txtGroupName->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     document_.deleteGroup(slot);
@@ -411,7 +419,34 @@ void GroupsView::txtGroupName_Pasting(const QString& text, bool* refused) {
     }
 }
 
-void GroupsView::txtGroupName_Leave() { saveGroupName(); }
+void GroupsView::txtGroupName_Leave() {
+    // A press on "Delete Group" takes the focus from the box before its click
+    // asks whether to delete: the name typed is then not committed on the way
+    // (nor refused, as the empty name of a group just added would be, which
+    // would swallow the click). The question decides what becomes of it.
+    if (QApplication::focusWidget() == btnDeleteGroup && currentGroupSlot() != 0) {
+        nameLeftForDelete_ = true;
+        return;
+    }
+    saveGroupName();
+}
+
+bool GroupsView::isNameBeingTyped() const {
+    return nameLeftForDelete_ || hasFocusWithin(txtGroupName, QApplication::focusWidget());
+}
+
+bool GroupsView::eventFilter(QObject* watched, QEvent* event) {
+    // The focus left "Delete Group" without its click (the button released
+    // elsewhere, Tab, a menu): the name typed is left now, and committed.
+    if (watched == btnDeleteGroup && event->type() == QEvent::FocusOut && nameLeftForDelete_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            nameLeftForDelete_ = false;
+            saveGroupName();
+        }
+    }
+    return ViewPanel::eventFilter(watched, event);
+}
 
 bool GroupsView::saveGroupName() {
     const int slot = currentGroupSlot();

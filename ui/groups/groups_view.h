@@ -71,6 +71,9 @@ public:
     bool isAnyGroupNameEmpty();
     // The slot of the current group, or 0 when no user group is current.
     int currentGroupSlot() const;
+    // A name is being typed in the box, or was when "Delete Group" was
+    // pressed and awaits the answer: closing the window commits it.
+    bool isNameBeingTyped() const;
 
     // ---------------------------------------------------------- handlers
     void cbGroupLanguage_SelectedIndexChanged();
@@ -111,9 +114,14 @@ private:
     // the ON/OFF switch enabled while there is a group.
     void showCurrentGroup();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     MenuDocument& document_;
     EditingState& state_;
     Dialogs& dialogs_;
+    // The name box was left for "Delete Group": its text is neither
+    // committed nor refused until the delete question has been answered.
+    bool nameLeftForDelete_ = false;
 };
 
 }  // namespace brisa
