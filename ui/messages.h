@@ -41,6 +41,8 @@ inline constexpr const char* kDeleteCaption = "Delete...";
 inline constexpr const char* kImageIndexInvalid = "Image index is invalid";
 
 // -------------------------------------------- value entry, multi set point
+// The tool tip of every value label that opens an editor.
+inline constexpr const char* kValueLabelToolTip = "Click to change; Return stores the value, Escape keeps it";
 // Every refusal of an entered value: caption "Warning", OK, exclamation icon.
 inline constexpr const char* kWarningCaption = "Warning";
 // Range refusals are composed: kValidRangeFrom + minimum + kValidRangeTo +

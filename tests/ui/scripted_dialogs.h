@@ -60,9 +60,17 @@ public:
     // Dialogs that found no scripted answer.
     QStringList unexpected;
 
+    // Runs while each message box is "shown": a test puts here what a real
+    // box does to the window around it (it takes the activation and the
+    // focus away, and gives them back when it closes).
+    std::function<void()> whileMessageShown;
+
     QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons) override {
         messages.append({text, caption, icon, buttons});
+        if (whileMessageShown) {
+            whileMessageShown();
+        }
         if (!answers.isEmpty()) {
             return answers.dequeue();
         }

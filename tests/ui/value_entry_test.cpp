@@ -6,6 +6,8 @@
 // its warning. The rules' boundaries are the core's tables
 // (tests/core/value_rules_test.cpp); here each message and mechanism once.
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,8 @@
 #include <memory>
 
 #include "menufile/menu_reader.h"
+#include "model/utility.h"
+#include "ui/messages.h"
 #include "window_fixture.h"
 
 using brisa::frmMain;
@@ -114,6 +118,11 @@ private slots:
     void storedValuesBeyondTheBoundsStayUntilTheUserTypes();
     void textThatIsNoNumberKeepsThePreviousValue();
     void closingCommitsTheOpenEditor();
+    void escapeClosesTheEditorAndStoresNothing_data();
+    void escapeClosesTheEditorAndStoresNothing();
+    void aRefusedCloseLeavesTheTimeEditorReadyToType();
+    void valueLabelsSayTheyCanBeClicked();
+    void aLongNameEndsInAnEllipsisOnTheMultiSetPointView();
     void saveAsFromTheMenuWritesTheCommittedValue();
 };
 
@@ -176,8 +185,8 @@ void ValueEntryTest::everyWayOfLeavingCommits_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("expected");  // labels after the commit
 
-    const QStringList ways = {"Tab",         "another value label", "view link", "combo box", "radio button",
-                              "product list", "File menu",          "Help menu", "Alt key"};
+    const QStringList ways = {"Tab",          "Return",    "Enter",     "another value label", "view link", "combo box",
+                              "radio button", "product list", "File menu", "Help menu",           "Alt key"};
     for (const QString& way : ways) {
         QTest::addRow("number, %s", qPrintable(way))
             << "txtCookTemp" << "330" << way << QStringList{"txtCookTemp=330°F", "txtSCCookTemp[0]=330°F"};
@@ -200,6 +209,11 @@ void ValueEntryTest::everyWayOfLeavingCommits() {
 
     if (way == "Tab") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (way == "Return" || way == "Enter") {
+        QTest::keyClick(QApplication::focusWidget(), way == "Return" ? Qt::Key_Return : Qt::Key_Enter,
+                        way == "Return" ? Qt::NoModifier : Qt::KeypadModifier);
+        // Back on the value just entered.
+        QCOMPARE(QApplication::focusWidget(), f.widget(label));
     } else if (way == "another value label") {
         f.click(products(f.w).txtFilterCount);
         // The first entry is committed, then the second editor opens.
@@ -585,6 +599,113 @@ void ValueEntryTest::closingCommitsTheOpenEditor() {
     QCOMPARE(f.product(kSegmented).segments[5].time, 40);
     QVERIFY(multiSetPoint(f.w).dtpSCTimeInput->isHidden());
     QCOMPARE(multiSetPoint(f.w).txtSCCookTime[5]->text(), QStringLiteral("00:40"));
+}
+
+void ValueEntryTest::escapeClosesTheEditorAndStoresNothing_data() {
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("number") << kPlain << "txtCookTemp" << "330";
+    QTest::addRow("time") << kPlain << "txtHoldTime" << "000130";
+    QTest::addRow("refused time") << kPlain << "txtCookTime" << "020000";
+    QTest::addRow("step temperature") << kSegmented << "txtSCCookTemp[1]" << "200";
+    QTest::addRow("alarm 3") << kSegmented << "txtSCShake3Time" << "000700";
+}
+
+void ValueEntryTest::escapeClosesTheEditorAndStoresNothing() {
+    QFETCH(int, product);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+
+    Editing f;
+    f.showProduct(product);
+    if (label.startsWith(QLatin1String("txtSC"))) {
+        f.showMultiSetPointView();
+    }
+    const QString shown = f.label(label)->text();
+    const auto before = std::make_unique<ProductLibrary>(f.library());
+    f.open(label, typed);
+    QWidget* editor = f.openEditor();
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    QVERIFY(editor->isHidden());
+    QCOMPARE(QApplication::focusWidget(), f.widget(label));
+    QCOMPARE(f.label(label)->text(), shown);
+    QVERIFY(std::memcmp(before.get(), &f.library(), sizeof(ProductLibrary)) == 0);
+    QCOMPARE(f.w.document().history().count(), 0);
+    QCOMPARE(f.dialogs->messageTexts(), QStringList{});
+    // Nor does leaving afterwards store anything, or closing ask more than to save.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(std::memcmp(before.get(), &f.library(), sizeof(ProductLibrary)) == 0);
+}
+
+// A refused entry keeps the window open on closing; the editor is still
+// where the user was typing, with the focus and the caret where they were,
+// however the warning took them away while it was shown.
+void ValueEntryTest::aRefusedCloseLeavesTheTimeEditorReadyToType() {
+    Editing f;
+    f.showProduct(kPlain);
+    f.open("txtCookTime", "02");  // 02:00:00, and on to the minutes
+    auto* time = products(f.w).dtpTimeInput;
+    auto* field = time->findChild<QLineEdit*>();
+    QCOMPARE(time->currentSection(), QDateTimeEdit::MinuteSection);
+    const int caret = field->cursorPosition();
+    f.dialogs->whileMessageShown = [&f] {
+        QDialog box(&f.w);
+        box.setModal(true);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+    };
+
+    QVERIFY(!f.w.close());
+    QCOMPARE(f.dialogs->messageTexts(), QStringList{"Value is out of valid range! Valid range is from 00:00 to 01:00:00"});
+    QVERIFY(time->isVisible());
+    QTRY_VERIFY(brisa::hasFocusWithin(time, QApplication::focusWidget()));
+    QCOMPARE(time->currentSection(), QDateTimeEdit::MinuteSection);
+    QCOMPARE(field->cursorPosition(), caret);
+    // Typed digits go on where they stopped.
+    f.type("15");
+    QCOMPARE(time->time(), QTime(2, 15, 0));
+}
+
+void ValueEntryTest::valueLabelsSayTheyCanBeClicked() {
+    Editing f;
+    QStringList clickable{"txtProductName"};
+    for (const brisa::ValueEntry* entry : {&products(f.w).valueEntry(), &multiSetPoint(f.w).valueEntry()}) {
+        for (const brisa::ValueEntry::Row& row : entry->rows()) {
+            if (row.editor != nullptr) {
+                clickable << row.label->objectName();
+            }
+        }
+    }
+    QCOMPARE(clickable.size(), 1 + 8 + 3 * 12 + 3);
+    for (const QString& name : clickable) {
+        QVERIFY2(f.widget(name)->cursor().shape() == Qt::PointingHandCursor, qPrintable(name));
+        QCOMPARE(f.widget(name)->toolTip(), QLatin1String(brisa::kValueLabelToolTip));
+    }
+    // A value shown only offers nothing.
+    QCOMPARE(f.widget("txtSCTotalTime")->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(f.widget("txtSCTotalTime")->toolTip().isEmpty());
+}
+
+void ValueEntryTest::aLongNameEndsInAnEllipsisOnTheMultiSetPointView() {
+    Editing f;
+    brisa::Utility_storeTextField(f.product(kSegmented).names[0], u"WWWWWWWWWW\nMMMMMM");
+    f.showProduct(kSegmented);
+    f.showMultiSetPointView();
+    auto* name = qobject_cast<brisa::ValueLabel*>(f.widget("txtSCProductName"));
+    QVERIFY(name != nullptr);
+    const QStringList lines = name->displayedLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("WWW")) && lines.first().endsWith(QChar(0x2026)),
+             qPrintable(lines.first()));
+    QVERIFY(name->fontMetrics().horizontalAdvance(lines.first()) <= name->contentsRect().width());
+    QCOMPARE(name->toolTip(), QStringLiteral("WWWWWWWWWW MMMMMM"));
 }
 
 void ValueEntryTest::saveAsFromTheMenuWritesTheCommittedValue() {

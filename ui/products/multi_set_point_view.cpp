@@ -43,7 +43,8 @@ void MultiSetPointView::buildControls() {
         return label(v, name, text, Look::StepCaption, QRect(x, y, width, kRowHeight));
     };
 
-    txtSCProductName = label(v, "txtSCProductName", {}, Look::Display, QRect(120, 25, 320, 30));
+    // A name too long for the label ends in an ellipsis; its tool tip holds it whole.
+    txtSCProductName = valueLabel(v, "txtSCProductName", QRect(120, 25, 320, 30), Look::Display);
     txtSCProductName->setFont(fonts::value(19.25));
     lblSCTotalCookTime = stepCaption("lblSCTotalCookTime", QStringLiteral("Total Cook Time"), kCaptionX, 59,
                                      kStepCaptionWidth);
@@ -150,6 +151,7 @@ void MultiSetPointView::connectHandlers() {
     const auto valueClick = [this](ValueLabel* l, Handler handler) {
         connect(l, &ValueLabel::clicked, this, handler);
         connect(l, &ValueLabel::mousePressed, this, &MultiSetPointView::valueDisplayControls_MouseDown);
+        offerClick(l);
     };
     for (int i = 0; i < kSegmentCount; ++i) {
         valueClick(txtSCCookTime[i], kStepTime[i]);
@@ -182,6 +184,7 @@ void MultiSetPointView::menuChanged(const MenuChange& change) {
 void MultiSetPointView::loadSelectedProduct() {
     const Product& product = document_.product(state_.currentProduct);
     txtSCProductName->setText(oneLineName(productName(product, state_.currentInputLanguage)));
+    txtSCProductName->setToolTip(txtSCProductName->text());
     values_.show(product, document_.temperatureUnit());
     for (const AlarmBox& alarm : alarmBoxes()) {
         const QSignalBlocker quiet(alarm.box);

@@ -29,7 +29,7 @@ public:
     MultiSetPointView(MenuDocument& document, EditingState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // ---------------------------------------------------------- controls
-    QLabel* txtSCProductName = nullptr;
+    ValueLabel* txtSCProductName = nullptr;
     QLabel* lblSCTotalCookTime = nullptr;
     QLabel* txtSCTotalTime = nullptr;
     QLabel* lblSCInputLanguage = nullptr;

@@ -206,6 +206,7 @@ void ProductView::connectHandlers() {
     const auto valueClick = [this](ValueLabel* l, void (ProductView::*handler)()) {
         connect(l, &ValueLabel::clicked, this, handler);
         connect(l, &ValueLabel::mousePressed, this, &ProductView::valueDisplayControls_MouseDown);
+        offerClick(l);
     };
     valueClick(txtProductName, &ProductView::txtProductName_Click);
     valueClick(txtCookTime, &ProductView::txtCookTime_Click);

@@ -1,5 +1,8 @@
 #include "ui/products/value_entry.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -38,6 +41,62 @@ QString fieldText(const Product& product, FieldRef field, std::uint8_t temperatu
 }
 
 }  // namespace
+
+// Return and Escape in the table's editors.
+class ValueEntry::EditorKeys : public QObject {
+public:
+    explicit EditorKeys(ValueEntry& entry) : entry_(entry) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (!enter && key != Qt::Key_Escape) {
+            return false;
+        }
+        // The key may come to the editor's own text field first.
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor != nullptr && !entry_.targets_.contains(editor)) {
+            editor = editor->parentWidget();
+        }
+        QWidget* label = entry_.targets_.value(editor);
+        if (editor == nullptr || label == nullptr || editor->isHidden()) {
+            return false;
+        }
+        if (!enter) {
+            editor->hide();  // closed before it loses the focus: nothing is stored
+        }
+        label->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    ValueEntry& entry_;
+};
+
+ValueEntry::ValueEntry(MenuDocument& document, Dialogs& dialogs)
+    : document_(document), dialogs_(dialogs), keys_(std::make_unique<EditorKeys>(*this)) {}
+
+ValueEntry::~ValueEntry() = default;
+
+void ValueEntry::setRows(std::vector<Row> rows) {
+    rows_ = std::move(rows);
+    for (const Row& row : rows_) {
+        if (row.editor != nullptr) {
+            QList<QWidget*> parts{row.editor};
+            for (QLineEdit* field : row.editor->findChildren<QLineEdit*>()) {
+                parts << field;
+            }
+            for (QWidget* part : parts) {
+                part->removeEventFilter(keys_.get());  // installed once per editor
+                part->installEventFilter(keys_.get());
+            }
+        }
+    }
+}
 
 const ValueEntry::Row* ValueEntry::rowOf(const QWidget* label) const {
     const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.label == label; });

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/records.h"
@@ -33,9 +34,17 @@ public:
         int upperBound;
     };
 
-    ValueEntry(MenuDocument& document, Dialogs& dialogs) : document_(document), dialogs_(dialogs) {}
+    ValueEntry(MenuDocument& document, Dialogs& dialogs);
+    ~ValueEntry();
+    ValueEntry(const ValueEntry&) = delete;
+    ValueEntry& operator=(const ValueEntry&) = delete;
 
-    void setRows(std::vector<Row> rows) { rows_ = std::move(rows); }
+    // The table; its editors then answer Return and Escape. Return moves the
+    // focus back to the label the editor was opened for, which leaves the
+    // editor: the entry is committed as any leaving commits it (Tab, a
+    // click elsewhere). Escape closes the editor first, so that leaving it
+    // stores nothing, and gives its label the focus.
+    void setRows(std::vector<Row> rows);
     const std::vector<Row>& rows() const { return rows_; }
     // The row of a value label, or nullptr.
     const Row* rowOf(const QWidget* label) const;
@@ -56,6 +65,8 @@ private:
     std::vector<Row> rows_;
     // Each editor's target: the value label it was last opened for.
     QHash<const QWidget*, QWidget*> targets_;
+    class EditorKeys;
+    std::unique_ptr<EditorKeys> keys_;
 };
 
 }  // namespace brisa
