@@ -15,19 +15,24 @@ namespace brisa {
 
 namespace {
 
+// A record's first two bytes hold the CRC-16 of the rest of it.
+bool bytesCrcMatch(const std::uint8_t* record, std::size_t size) {
+    std::uint16_t stored = 0;
+    std::memcpy(&stored, record, sizeof stored);
+    return stored == Utility_getCRC16(record + 2, size - 2);
+}
+
 template <typename Record>
 bool crcMatches(const Record& record, std::size_t size = sizeof(Record)) {
-    std::uint16_t stored = 0;
-    std::memcpy(&stored, &record, sizeof stored);
-    return stored == Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&record) + 2, size - 2);
+    return bytesCrcMatch(reinterpret_cast<const std::uint8_t*>(&record), size);
 }
 
 // Reads one record layout into copies of the working records.
 class LayoutReader {
 public:
     LayoutReader(RecordSource& source, MenuLayout layout, ProductLibrary& library, ProductGroups_Tag& groups,
-                 ImageList& images)
-        : source_(source), layout_(layout), library_(library), groups_(groups), images_(images) {}
+                 ImageList& images, ReadPictures pictures)
+        : source_(source), layout_(layout), library_(library), groups_(groups), images_(images), pictures_(pictures) {}
 
     // Result of the header step alone, so the caller can fall back to the
     // earlier layout on a CRC mismatch.
@@ -73,11 +78,22 @@ public:
                                             "imageCount is " + std::to_string(imageCount)));
         }
         auto icon = std::make_unique_for_overwrite<Icon>();
-        images_.reserve(imageCount);
+        if (pictures_ == ReadPictures::Decode) {
+            images_.reserve(imageCount);
+        }
         for (int k = 0; k < imageCount; ++k) {
             if (library_.iconOffsets[k] == 0) {
                 return fail(FileResult::failure(messages::kImageListCorrupted,
                                                 "image " + std::to_string(k + 1) + " has no record"));
+            }
+            // A check needs no copy of the icon where the file is in memory.
+            const std::uint8_t* inPlace =
+                pictures_ == ReadPictures::CheckOnly ? source_.bytesAt(library_.iconOffsets[k], sizeof(Icon)) : nullptr;
+            if (inPlace != nullptr) {
+                if (!bytesCrcMatch(inPlace, sizeof(Icon))) {
+                    return fail(FileResult::failure(messages::imageCrc(k + 1)));
+                }
+                continue;
             }
             if (!source_.readAt(library_.iconOffsets[k], icon.get(), sizeof(Icon))) {
                 return fail(pastEnd("image " + std::to_string(k + 1)));
@@ -85,7 +101,9 @@ public:
             if (!crcMatches(*icon)) {
                 return fail(FileResult::failure(messages::imageCrc(k + 1)));
             }
-            images_.appendFromIcon(*icon);
+            if (pictures_ == ReadPictures::Decode) {
+                images_.appendFromIcon(*icon);
+            }
         }
         if (library_.groupsOffset == 0) {
             return fail(FileResult::silentFailure("the header gives no groups record"));
@@ -96,6 +114,7 @@ public:
         if (!crcMatches(groups_)) {
             return fail(FileResult::failure(messages::kGroupsCrc));
         }
+        const std::uint8_t fileGroupCount = groups_.groupCount;
         if (groups_.groupCount > 0) {
             --groups_.groupCount;  // the file counts the all-recipes group, memory does not
         }
@@ -118,6 +137,7 @@ public:
         result.ok = true;
         result.layout = layout_;
         result.hasLaneRecord = laneRecordRead;
+        result.fileGroupCount = fileGroupCount;
         return result;
     }
 
@@ -138,6 +158,7 @@ private:
     ProductLibrary& library_;
     ProductGroups_Tag& groups_;
     ImageList& images_;
+    ReadPictures pictures_;
 };
 
 // Larger than any menu file the writer makes (423198 bytes with 40 images).
@@ -174,12 +195,19 @@ class MemorySource final : public RecordSource {
 public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool readAt(std::int64_t position, void* destination, std::size_t count) override {
-        if (position < 0 || static_cast<std::uint64_t>(position) > bytes_.size() ||
-            bytes_.size() - static_cast<std::size_t>(position) < count) {
+        const std::uint8_t* bytes = bytesAt(position, count);
+        if (bytes == nullptr) {
             return false;
         }
-        std::memcpy(destination, bytes_.data() + position, count);
+        std::memcpy(destination, bytes, count);
         return true;
+    }
+    const std::uint8_t* bytesAt(std::int64_t position, std::size_t count) override {
+        if (position < 0 || static_cast<std::uint64_t>(position) > bytes_.size() ||
+            bytes_.size() - static_cast<std::size_t>(position) < count) {
+            return nullptr;
+        }
+        return bytes_.data() + position;
     }
 
 private:
@@ -188,7 +216,8 @@ private:
 
 }  // namespace
 
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images) {
+ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images,
+                    ReadPictures pictures) {
     // Work on copies: a file that fails halfway must not leave a half-read
     // menu behind, and records the file leaves out keep their current values.
     // Only what the read may keep is staged: the groups record is always read
@@ -202,12 +231,12 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     copyLibraryRecords(*staged.library, library);
 
     MenuLayout layout = MenuLayout::Current;
-    LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
+    LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images, pictures);
     LayoutReader::HeaderCheck header = current.readHeader();
     if (header == LayoutReader::HeaderCheck::Short) {
         return silent("the file is shorter than its header", layout);
     }
-    LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images);
+    LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images, pictures);
     LayoutReader* reader = &current;
     if (header == LayoutReader::HeaderCheck::CrcMismatch) {
         layout = MenuLayout::Earlier;
@@ -228,13 +257,15 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     if (result.ok) {
         copyLibraryRecords(library, *staged.library);
         std::memcpy(&groups, staged.groups.get(), sizeof(ProductGroups_Tag));
-        images = std::move(staged.images);
+        if (pictures == ReadPictures::Decode) {
+            images = std::move(staged.images);
+        }
     }
     return result;
 }
 
 ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images) {
+                        ImageList& images, ReadPictures pictures) {
     std::error_code ec;
     errno = 0;
     std::ifstream stream;
@@ -261,16 +292,16 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
         const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
         stream.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
         MemorySource source(std::span<const std::uint8_t>(bytes.get(), static_cast<std::size_t>(stream.gcount())));
-        return readMenu(source, library, groups, images);
+        return readMenu(source, library, groups, images, pictures);
     }
     StreamSource source(stream);
-    return readMenu(source, library, groups, images);
+    return readMenu(source, library, groups, images, pictures);
 }
 
 ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images) {
+                         ImageList& images, ReadPictures pictures) {
     MemorySource source(bytes);
-    return readMenu(source, library, groups, images);
+    return readMenu(source, library, groups, images, pictures);
 }
 
 }  // namespace brisa

@@ -17,7 +17,15 @@ enum class MenuLayout { Current, Earlier };
 struct ReadResult : FileResult {
     MenuLayout layout = MenuLayout::Current;
     bool hasLaneRecord = false;  // false when the lane record was absent or the layout is the earlier one
+    // groupCount as the file holds it (the user groups plus the all-recipes
+    // group). Above kMaxUserGroups + 1 the menu is read with no user groups.
+    std::uint8_t fileGroupCount = 0;
 };
+
+// What a read does with the icon records: decode each into the image list,
+// or only check its CRC and leave the image list as it was (checking a file
+// needs no pixels).
+enum class ReadPictures : std::uint8_t { Decode, CheckOnly };
 
 // Random-access bytes of a menu file.
 class RecordSource {
@@ -26,20 +34,25 @@ public:
     // Reads exactly `count` bytes at `position`; false when the source ends
     // first or the position is negative.
     virtual bool readAt(std::int64_t position, void* destination, std::size_t count) = 0;
+    // The `count` bytes at `position` where the source holds them in memory
+    // already, so a record can be checked where it lies; nullptr when it
+    // does not (readAt then copies them, or fails as it would).
+    virtual const std::uint8_t* bytesAt(std::int64_t /*position*/, std::size_t /*count*/) { return nullptr; }
 };
 
 // Reads a menu from `source`. Every record is checked against its CRC as it
 // is read and the first error stops the read. The given records and image
 // list change only when the whole read succeeded; records the file leaves out
 // (a product or lane record with offset 0) keep their current contents.
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images);
+ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images,
+                    ReadPictures pictures = ReadPictures::Decode);
 
 // The same for a file; failing to open it is reported with the system's reason.
 ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images);
+                        ImageList& images, ReadPictures pictures = ReadPictures::Decode);
 
 // The same for bytes in memory.
 ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images);
+                         ImageList& images, ReadPictures pictures = ReadPictures::Decode);
 
 }  // namespace brisa

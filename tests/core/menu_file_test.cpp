@@ -330,9 +330,25 @@ TEST(MenuReader, GroupCountFromTheFile) {
         file[groups + 2] = c.inFile;
         reseal(file, groups, kGroupsBytes);
         Menu loaded = test::defaultMenu(0);
-        ASSERT_TRUE(readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images).ok);
+        const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+        ASSERT_TRUE(result.ok);
         EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
+        EXPECT_EQ(result.fileGroupCount, c.inFile);
     }
+}
+
+// A check reads every record and every icon's CRC as a full read does, and
+// decodes no picture: the image list stays as it was.
+TEST(MenuReader, CheckingAFileDecodesNoPicture) {
+    Menu saved = test::defaultMenu();
+    const Bytes file = write(saved);
+    Menu read = test::defaultMenu(0);
+    Menu checked = test::defaultMenu(2);
+    const ImageList before = checked.images;
+    ASSERT_TRUE(readMenuBytes(file, *read.library, *read.groups, read.images).ok);
+    ASSERT_TRUE(readMenuBytes(file, *checked.library, *checked.groups, checked.images, ReadPictures::CheckOnly).ok);
+    EXPECT_TRUE(checked.sameRecords(read));
+    EXPECT_EQ(checked.images, before);
 }
 
 struct Damage {
@@ -380,6 +396,13 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         EXPECT_FALSE(result.detail.empty());
         EXPECT_TRUE(loaded.sameRecords(before));
         EXPECT_EQ(loaded.images, before.images);
+        // A check that decodes no picture finds the same fault.
+        const ReadResult checked =
+            readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images, ReadPictures::CheckOnly);
+        EXPECT_FALSE(checked.ok);
+        EXPECT_EQ(checked.message, result.message);
+        EXPECT_EQ(checked.detail, result.detail);
+        EXPECT_TRUE(loaded.sameRecords(before));
     }
 }
 
