@@ -20,7 +20,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a file could not be written or read
 inline constexpr int kExitUsage = 2;
 
-// Detail of a check that refuses a named pipe or socket.
+// What a picture file that is a named pipe or socket is refused with.
 inline constexpr const char* kNotARegularFile = "not a regular file";
 
 // The menu the editor holds right after start-up: the default menu with its
@@ -33,8 +33,8 @@ Menu startupMenu();
 Menu startupRecords();
 
 // Reads `path` as the editor's Open does, into `menu` (the start-up menu).
-// A named pipe or socket fails without being opened. With
-// ReadPictures::CheckOnly every record is checked but no picture decoded.
+// A named pipe, socket or device fails at once, with the reader's message.
+// With ReadPictures::CheckOnly every record is checked but no picture decoded.
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures = ReadPictures::Decode);
 
 // The picture side for `command` ("images add", "dump --images"), or nullptr
