@@ -173,7 +173,12 @@ Menu startupRecords() { return Menu::startup({}); }
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures) {
     // The reader refuses a named pipe, socket or device without waiting on
     // it, so whatever path a script hands the tool, it never hangs.
-    return readMenuFile(path, *menu.library, *menu.groups, menu.images, pictures);
+    ReadResult result = readMenuFile(path, menu, pictures);
+    if (result.menu) {
+        menu = std::move(*result.menu);
+        result.menu.reset();
+    }
+    return result;
 }
 
 const PictureLayer* requirePictures(const std::string& command, std::ostream& err) {

@@ -247,19 +247,14 @@ ReadResult failedRead(std::string message) {
 
 }  // namespace
 
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images,
-                    ReadPictures pictures) {
-    // Work on copies: a file that fails halfway must not leave a half-read
-    // menu behind, and records the file leaves out keep their current values.
-    // Only what the read may keep is staged: the groups record is always read
-    // whole, and the icon slots are never touched (their pages are not even
-    // mapped in).
-    struct Staged {
-        std::unique_ptr<ProductLibrary> library = std::make_unique_for_overwrite<ProductLibrary>();
-        std::unique_ptr<ProductGroups_Tag> groups = std::make_unique_for_overwrite<ProductGroups_Tag>();
-        ImageList images;
-    } staged;
-    copyLibraryRecords(*staged.library, library);
+ReadResult readMenu(RecordSource& source, const Menu& base, ReadPictures pictures) {
+    // Work on a menu of its own: a file that fails halfway leaves nothing
+    // behind, and records the file leaves out keep the base's values. Only
+    // what the read may keep is copied from the base: the groups record is
+    // always read whole, and the icon slots are never touched (their pages
+    // are not even mapped in).
+    Menu staged = Menu::forOverwrite();
+    copyLibraryRecords(*staged.library, *base.library);
 
     MenuLayout layout = MenuLayout::Current;
     LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images, pictures);
@@ -286,17 +281,12 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     bool laneRecordRead = false;
     ReadResult result = reader->readRecords(laneRecordRead);
     if (result.ok) {
-        copyLibraryRecords(library, *staged.library);
-        std::memcpy(&groups, staged.groups.get(), sizeof(ProductGroups_Tag));
-        if (pictures == ReadPictures::Decode) {
-            images = std::move(staged.images);
-        }
+        result.menu = std::move(staged);
     }
     return result;
 }
 
-ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images, ReadPictures pictures) {
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base, ReadPictures pictures) {
     OpenError opening;
     const FileHandle file = FileHandle::openForReading(path, opening);
     if (!file) {
@@ -325,13 +315,13 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
                 "read", displayName(path), error ? errorText(error) : std::string(messages::kChangedWhileRead)));
         }
         MemorySource source(whole);
-        result = readMenu(source, library, groups, images, pictures);
+        result = readMenu(source, base, pictures);
         if (result.ok) {
             result.stamp = FileStamp{true, facts.size, facts.modified, contentHash(whole)};
         }
     } else {
         FileSource source(file, facts.size, path);
-        result = readMenu(source, library, groups, images, pictures);
+        result = readMenu(source, base, pictures);
         if (result.ok && !stampOf(file, result.stamp)) {
             result.stamp = {};
         }
@@ -339,10 +329,9 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
     return result;
 }
 
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images, ReadPictures pictures) {
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base, ReadPictures pictures) {
     MemorySource source(bytes);
-    return readMenu(source, library, groups, images, pictures);
+    return readMenu(source, base, pictures);
 }
 
 }  // namespace brisa

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "menufile/file_result.h"
+#include "model/menu.h"
 #include "model/product_image.h"
 #include "model/records.h"
 
@@ -21,6 +23,8 @@ struct ReadResult : FileResult {
     // groupCount as the file holds it (the user groups plus the all-recipes
     // group). Above kMaxUserGroups + 1 the menu is read with no user groups.
     std::uint8_t fileGroupCount = 0;
+    // The menu read: there exactly when the read succeeded.
+    std::optional<Menu> menu;
 };
 
 // What a read does with the icon records: decode each into the image list,
@@ -46,23 +50,26 @@ public:
     virtual std::string readFailure() const { return {}; }
 };
 
-// Reads a menu from `source`. Every record is checked against its CRC as it
-// is read and the first error stops the read. The given records and image
-// list change only when the whole read succeeded; records the file leaves out
-// (a product or lane record with offset 0) keep their current contents.
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images,
-                    ReadPictures pictures = ReadPictures::Decode);
+// Reads a menu from `source` over `base`: records the file leaves out (a
+// product or lane record with offset 0, the lanes of the earlier layout) are
+// taken from `base`; everything else, the pictures included, comes from the
+// file. Every record is checked against its CRC as it is read and the first
+// error stops the read; the menu comes back only when the whole read
+// succeeded. `base` is never changed.
+// With ReadPictures::CheckOnly the icon records are checked against their
+// CRCs but not decoded, and the menu comes back with no pictures.
+ReadResult readMenu(RecordSource& source, const Menu& base, ReadPictures pictures = ReadPictures::Decode);
 
 // The same for a file. Anything but a regular file (a folder, device, named
 // pipe, socket) is refused without waiting on it; failing to open the file
 // is reported with the system's reason. Everything known about the file
 // comes from the one handle it is read through; on success `stamp` holds its
 // size, modification time and content hash.
-ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images, ReadPictures pictures = ReadPictures::Decode);
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base,
+                        ReadPictures pictures = ReadPictures::Decode);
 
 // The same for bytes in memory.
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images, ReadPictures pictures = ReadPictures::Decode);
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base,
+                         ReadPictures pictures = ReadPictures::Decode);
 
 }  // namespace brisa
