@@ -31,6 +31,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "." + the file name of `target` + `ending`: a hidden name beside it. Built
+// by appending: GCC 12 at -O3 takes a literal put before a string for an
+// overlapping copy and warns (-Wrestrict).
+std::u8string hiddenName(const fs::path& target, const std::u8string& ending) {
+    return std::u8string(u8".").append(target.filename().u8string()).append(ending);
+}
+
 // ---- the C runtime's file descriptors, on both systems -------------------
 
 #ifdef _WIN32
@@ -465,8 +472,7 @@ private:
             char suffix[32];
             std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
                           static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFULL));
-            created = folder_ / fs::path(u8"." + target_.filename().u8string() +
-                                         std::u8string(suffix, suffix + std::strlen(suffix)));
+            created = folder_ / fs::path(hiddenName(target_, std::u8string(suffix, suffix + std::strlen(suffix))));
             Descriptor file(createExclusive(created));
             if (file) {
                 return file;
@@ -528,7 +534,7 @@ bool Utility_fileWriteRecord(const void* data, std::size_t count, int fd) {
 }
 
 fs::path pendingNameFor(const fs::path& target) {
-    return target.parent_path() / fs::path(u8"." + target.filename().u8string() + u8".saving");
+    return target.parent_path() / fs::path(hiddenName(target, u8".saving"));
 }
 
 FileResult replaceFileContents(const fs::path& path, const std::uint8_t* bytes, std::size_t count,
