@@ -1,12 +1,23 @@
-# Sourced by the run and test scripts: installs the Debian packages the
-# project needs, those that are missing only, as root or through sudo.
-brisa_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
-    nlohmann-json3-dev libgtest-dev libbenchmark-dev libstb-dev time libvips-tools clang libclang-rt-dev
-    dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin"
+# Sourced by the scripts: the Debian packages the project needs, one list per
+# purpose, and brisa_install_packages LIST..., which installs those of the
+# lists that are missing, as root or through sudo.
+
+# Building and running the editor and brisa-cbr (scripts/run): compilers,
+# libraries, and the fonts the window is drawn in (Liberation Sans; IPA
+# Gothic for Katakana names).
+brisa_build_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev
+    nlohmann-json3-dev libstb-dev fonts-liberation2 fonts-ipafont-gothic"
+
+# Making the Debian package (scripts/package): dependencies, manual pages.
+brisa_package_packages="dpkg-dev help2man"
+
+# Tests, fuzzing, benchmarks and the package's checks (scripts/test).
+brisa_test_packages="libgtest-dev libbenchmark-dev fonts-dejavu-core time libvips-tools clang libclang-rt-dev
+    file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin lintian"
 
 brisa_install_packages() {
     local missing=""
-    for package in $brisa_packages; do
+    for package in $*; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing="$missing $package"
         fi
