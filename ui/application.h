@@ -28,7 +28,8 @@ struct WarmUp {
     std::future<void> finished;
 };
 
-// Called first thing in main(), before the application object.
+// Called in main() before the application object (after the command line,
+// which may end the program at once).
 [[nodiscard]] WarmUp startWarmingUp();
 
 void prepareApplication(QApplication& application);
