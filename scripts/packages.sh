@@ -4,15 +4,16 @@
 
 # Building and running the editor and brisa-cbr (scripts/run): compilers,
 # libraries, and the fonts the window is drawn in (Liberation Sans; IPA
-# Gothic for Katakana names).
+# Gothic for Katakana names) and the menu sheet is printed in (DejaVu Sans,
+# IPA Gothic).
 brisa_build_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev
-    nlohmann-json3-dev libstb-dev fonts-liberation2 fonts-ipafont-gothic"
+    nlohmann-json3-dev libstb-dev fonts-liberation2 fonts-ipafont-gothic fonts-dejavu-core"
 
 # Making the Debian package (scripts/package): dependencies, manual pages.
 brisa_package_packages="dpkg-dev help2man"
 
 # Tests, fuzzing, benchmarks and the package's checks (scripts/test).
-brisa_test_packages="libgtest-dev libbenchmark-dev fonts-dejavu-core time libvips-tools clang libclang-rt-dev
+brisa_test_packages="libgtest-dev libbenchmark-dev time libvips-tools clang libclang-rt-dev poppler-utils
     file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin lintian"
 
 brisa_install_packages() {

@@ -6,23 +6,22 @@
 #include <QString>
 #include <QTableWidgetItem>
 
+#include "model/display_text.h"
 #include "model/records.h"
 #include "model/utility.h"
 #include "model/value_rules.h"
-#include "ui/refusal_texts.h"
 #include "ui/widgets.h"
 
 namespace brisa {
 
 // The product's name in `language`, line breaks kept.
 inline QString productName(const Product& product, int language) {
-    return QString::fromStdU16String(Utility_convertUtf8ToUnicode(product.names[language]));
+    return QString::fromStdU16String(productNameText(product, language));
 }
 
 // A name for a one-line place (a grid cell, a title): each line break as one space.
-inline QString oneLineName(QString name) {
-    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return name;
+inline QString oneLineName(const QString& name) {
+    return QString::fromStdU16String(oneLine(name.toStdU16String()));
 }
 
 // A temperature as stored, in the library's unit: never converted.
