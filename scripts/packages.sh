@@ -7,14 +7,17 @@
 # Gothic for Katakana names) and the menu sheet is printed in (DejaVu Sans,
 # IPA Gothic).
 brisa_build_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev
-    nlohmann-json3-dev libstb-dev fonts-liberation2 fonts-ipafont-gothic fonts-dejavu-core"
+    nlohmann-json3-dev libstb-dev libpng-dev libjpeg62-turbo-dev libxxhash-dev
+    fonts-liberation2 fonts-ipafont-gothic fonts-dejavu-core"
 
 # Making the Debian package (scripts/package): dependencies, manual pages.
 brisa_package_packages="dpkg-dev help2man"
 
-# Tests, fuzzing, benchmarks and the package's checks (scripts/test).
+# Tests, fuzzing, benchmarks, the Windows build under Wine and the package's
+# checks (scripts/test).
 brisa_test_packages="libgtest-dev libbenchmark-dev time libvips-tools clang libclang-rt-dev poppler-utils
-    file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin lintian"
+    file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin lintian
+    g++-mingw-w64-x86-64-posix googletest wine wine64"
 
 brisa_install_packages() {
     local missing=""
