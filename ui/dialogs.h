@@ -4,14 +4,15 @@
 // waits for a user.
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class QDialog;
-class QFileDialog;
 class QWidget;
 
 namespace brisa {
@@ -62,10 +63,33 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
                                             QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
 std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested);
 
+// One file dialog for every Open, Save As and picture import, kept between
+// uses: building Qt's own file dialog (some forty widgets and a file system
+// model) was most of the time it took to appear. Each use sets it up afresh:
+// its mode, filter and suffix, an empty name field and no file selected, or
+// the suggested file; it stays in the folder where the user last was. A
+// platform's own dialog (which keeps its own state) is made new each time.
+class FileDialogKeeper {
+public:
+    explicit FileDialogKeeper(QWidget* parent) : parent_(parent) {}
+    FileDialogKeeper(const FileDialogKeeper&) = delete;
+    FileDialogKeeper& operator=(const FileDialogKeeper&) = delete;
+    ~FileDialogKeeper();
+
+    QFileDialog& forOpening(const QString& filter, bool severalFiles);
+    QFileDialog& forSaving(const QString& filter, const QString& suggested);
+
+private:
+    QFileDialog& fresh();
+
+    QWidget* parent_;
+    QPointer<QFileDialog> dialog_;  // a child of parent_
+};
+
 // The real dialogs, parented to `parent` (the main window).
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    explicit QtDialogs(QWidget* parent) : parent_(parent), files_(parent) {}
 
     int exec(QDialog& dialog) override;
     std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) override;
@@ -77,6 +101,7 @@ public:
 
 private:
     QWidget* parent_;
+    FileDialogKeeper files_;
 };
 
 }  // namespace brisa
