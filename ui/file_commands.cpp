@@ -203,6 +203,11 @@ void frmMain::frmMain_FormClosing(QCloseEvent* event) {
         }
         if (!e.editor.commit()) {
             cancel = true;
+            // The warning took the activation and the keyboard focus with it;
+            // the user goes on typing in the editor, where the caret was
+            // (focus coming back to an active window moves no caret).
+            activateWindow();
+            e.editor.widget->setFocus(Qt::ActiveWindowFocusReason);
             break;
         }
         e.editor.widget->hide();

@@ -642,7 +642,8 @@ void ValueEntryTest::escapeClosesTheEditorAndStoresNothing() {
 
 // A refused entry keeps the window open on closing; the editor is still
 // where the user was typing, with the focus and the caret where they were,
-// however the warning took them away while it was shown.
+// although the warning took them away while it was shown and nothing (no
+// window manager, say) hands them back when it closes.
 void ValueEntryTest::aRefusedCloseLeavesTheTimeEditorReadyToType() {
     Editing f;
     f.showProduct(kPlain);
@@ -657,9 +658,7 @@ void ValueEntryTest::aRefusedCloseLeavesTheTimeEditorReadyToType() {
         box.show();
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
-        box.hide();
-        f.w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        box.hide();  // and nothing gives the window its activation back
     };
 
     QVERIFY(!f.w.close());
