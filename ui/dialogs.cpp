@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 
 #include "ui/messages.h"
@@ -93,6 +95,22 @@ QString QtDialogs::saveFileName(const QString& filter, const QString& suggested)
         return {};
     }
     return dialog->selectedFiles().constFirst();
+}
+
+std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,
+                                                      const std::function<void(QPrinter&)>& paint) {
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [&paint](QPrinter* target) { paint(*target); });
+    // Large enough to read a page; the preview fits the page into it.
+    preview->resize(900, 1000);
+    return preview;
+}
+
+// Its Print button opens the system's print dialog (QPrintDialog) and, once
+// accepted there, prints and closes the preview as accepted.
+bool QtDialogs::print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    return makePrintPreview(parent_, printer, paint)->exec() == QDialog::Accepted;
 }
 
 }  // namespace brisa
