@@ -77,16 +77,9 @@ private:
         if (p.imageIndex >= menu_.images.count()) {
             add(path + ".imageIndex", p.imageIndex, kImageIndexInvalid);
         }
-        // Each set alarm under the rules of the view that edits it: the
-        // multi set point view while the profile is on (and for alarm 3,
-        // which only that view shows), the product view otherwise.
         for (int a = 0; a < kShakeCount; ++a) {
             const std::uint16_t time = p.shakes[a].time;
-            if (time != 0) {
-                const bool stepView = stepsOn || a == 2;
-                value(element(path + ".shakes", a) + ".time", time,
-                      stepView ? checkStepAlarm(p, a, time) : checkAlarm(p, a, time));
-            }
+            value(element(path + ".shakes", a) + ".time", time, checkAlarm(p, a, time));
         }
         value(path + ".instantOn", p.instantOn, checkHoldTime(p.instantOn));
         disabled_ = false;

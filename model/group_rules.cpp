@@ -143,6 +143,12 @@ std::u16string_view reservedGroupName(int language) {
     return allRecipesNames[language];
 }
 
+bool isReservedGroupName(std::u16string_view text) {
+    const std::u16string upper = upperCaseName(text);
+    return std::any_of(std::begin(allRecipesNames), std::end(allRecipesNames),
+                       [&upper](const char16_t* name) { return upper == name; });
+}
+
 std::u16string upperCaseName(std::u16string_view text) {
     std::u16string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(), upperCaseChar);
@@ -160,7 +166,7 @@ GroupNameCheck checkGroupName(const ProductGroups_Tag& groups, int slot, int lan
     if (utf8.size() > static_cast<std::size_t>(kGroupNameTextBytes)) {
         return GroupNameCheck::TooLong;
     }
-    if (upperCaseName(text) == reservedGroupName(language)) {
+    if (isReservedGroupName(text)) {
         return GroupNameCheck::Reserved;
     }
     const int count = userGroupCount(groups);
@@ -252,8 +258,11 @@ std::uint8_t storeLaneChoice(ProductLibrary& library, int block, int lane, int i
 }
 
 bool allRecipesLanesFilled(const ProductLibrary& library) {
+    // A lane whose byte names no product slot, or a product switched off,
+    // shows no selection in the lanes view: it is as empty as a 0.
     const auto& lanes = library.lanes.laneProduct[0];
-    return std::all_of(lanes, lanes + kEditableLanes, [](std::uint8_t lane) { return lane != 0; });
+    return std::all_of(lanes, lanes + kEditableLanes,
+                       [&library](std::uint8_t lane) { return laneItemOf(library, 0, lane) >= 0; });
 }
 
 }  // namespace brisa

@@ -55,9 +55,13 @@ inline constexpr int kGroupNameTextBytes = kGroupNameBytes - 1;
 // bytes). Ten kana or CJK characters take 30 and do not.
 bool groupNameFits(std::u16string_view text);
 
-// The name the all-recipes group carries in `language`; no user group may
-// take it in that language.
+// The name the all-recipes group carries in `language`.
 std::u16string_view reservedGroupName(int language);
+// True when `text`, upper-cased, is the all-recipes name of any language. No
+// user group may take one in any language: the lanes view lists the
+// all-recipes entry under its English name beside the groups' names of every
+// language, and a name committed in one language is copied into the others.
+bool isReservedGroupName(std::u16string_view text);
 // Upper case as far as names can have it: ASCII and Cyrillic letters; every
 // other character (digits, punctuation, kana, CJK) stays as it is.
 std::u16string upperCaseName(std::u16string_view text);
@@ -65,7 +69,7 @@ std::u16string upperCaseName(std::u16string_view text);
 enum class GroupNameCheck {
     Accepted,
     Empty,       // "Group name could not be empty!"
-    Reserved,    // upper-cased, it is the language's all-recipes name
+    Reserved,    // upper-cased, it is an all-recipes name (of any language)
     Duplicated,  // another user group has exactly this name in the language
     TooLong,     // its UTF-8 form passes 27 bytes; a name is never cut
     NoGroup,     // the slot holds no user group, or the language is unknown
@@ -105,7 +109,9 @@ int laneItemOf(const ProductLibrary& library, int block, std::uint8_t productNum
 std::uint8_t storeLaneChoice(ProductLibrary& library, int block, int lane, int item);
 
 // The controller needs a product in each of the twelve all-recipes lanes
-// (lanes 1..12 of block 0); a menu is saved only then.
+// (lanes 1..12 of block 0); a menu is saved only then. A lane counts as
+// filled when the lanes view shows a product in it (laneItemOf): a byte of
+// 0, above 40, or naming a product switched off leaves it empty.
 bool allRecipesLanesFilled(const ProductLibrary& library);
 
 }  // namespace brisa

@@ -70,22 +70,60 @@ int NameRules_lineLimit(int language) {
     return language == kKatakana ? 6 : 9;
 }
 
-NameTextFault NameRules_checkText(std::u16string_view text, int language) {
-    const std::vector<std::size_t> lengths = lineLengths(text);
+namespace {
+
+// Every limit a text breaks, as bits of the NameTextFault values, so that
+// a change can be compared with the text before it.
+unsigned faultBit(NameTextFault fault) { return 1u << static_cast<unsigned>(fault); }
+
+unsigned textFaults(std::u16string_view text, const std::vector<std::size_t>& lengths, int language) {
     const auto limit = static_cast<std::size_t>(NameRules_lineLimit(language));
+    unsigned faults = 0;
     if (lengths[0] > limit) {
-        return NameTextFault::FirstLineTooLong;
+        faults |= faultBit(NameTextFault::FirstLineTooLong);
     }
     if (lengths.size() > 1 && lengths[1] > limit) {
-        return NameTextFault::SecondLineTooLong;
+        faults |= faultBit(NameTextFault::SecondLineTooLong);
     }
     if (lengths.size() > static_cast<std::size_t>(kNameMaxLines)) {
-        return NameTextFault::TooManyLines;
+        faults |= faultBit(NameTextFault::TooManyLines);
     }
     if (NameRules_firstUnmappedCharacter(text, language)) {
-        return NameTextFault::UnmappedCharacter;
+        faults |= faultBit(NameTextFault::UnmappedCharacter);
+    }
+    return faults;
+}
+
+NameTextFault firstFault(unsigned faults) {
+    for (NameTextFault fault : {NameTextFault::FirstLineTooLong, NameTextFault::SecondLineTooLong,
+                                NameTextFault::TooManyLines, NameTextFault::UnmappedCharacter}) {
+        if ((faults & faultBit(fault)) != 0) {
+            return fault;
+        }
     }
     return NameTextFault::None;
+}
+
+}  // namespace
+
+NameTextFault NameRules_checkText(std::u16string_view text, int language) {
+    return firstFault(textFaults(text, lineLengths(text), language));
+}
+
+NameTextFault NameRules_checkChange(std::u16string_view before, std::u16string_view after, int language) {
+    const std::vector<std::size_t> afterLengths = lineLengths(after);
+    const unsigned afterFaults = textFaults(after, afterLengths, language);
+    if (afterFaults == 0) {
+        return NameTextFault::None;
+    }
+    const std::vector<std::size_t> beforeLengths = lineLengths(before);
+    const bool noNewFault = (afterFaults & ~textFaults(before, beforeLengths, language)) == 0;
+    bool noLineLonger = true;
+    for (std::size_t line = 0; line < afterLengths.size(); ++line) {
+        const std::size_t was = line < beforeLengths.size() ? beforeLengths[line] : 0;
+        noLineLonger = noLineLonger && afterLengths[line] <= was;
+    }
+    return noNewFault && noLineLonger ? NameTextFault::None : firstFault(afterFaults);
 }
 
 int NameRules_lineCount(std::u16string_view text) {

@@ -40,8 +40,18 @@ enum class NameTextFault {
     UnmappedCharacter,  // a character (other than a line break) outside the character set
 };
 
-// The check the name editor runs after every change of its text.
+// The first limit `text` breaks, in the order above.
 NameTextFault NameRules_checkText(std::u16string_view text, int language);
+
+// The check the name editor runs after every change of its text, from
+// `before` (the last text it accepted, or the stored name it opened with) to
+// `after`. A text within every limit is accepted. So is a change that breaks
+// no limit `before` did not already break and makes no line longer than the
+// line in its place was (a line that was not there counts as empty): a name
+// beyond the limits, as a file or the default menu may bring, can always be
+// shortened, never made worse. Otherwise the first limit `after` breaks, as
+// NameRules_checkText reports it.
+NameTextFault NameRules_checkChange(std::u16string_view before, std::u16string_view after, int language);
 
 // Number of lines: the line breaks plus one (an empty text is one empty line).
 int NameRules_lineCount(std::u16string_view text);

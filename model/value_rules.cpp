@@ -38,48 +38,45 @@ ValueRefusal checkHoldTime(std::uint32_t seconds) {
     return kHoldTimeRange.contains(seconds) ? ValueRefusal::None : ValueRefusal::HoldTimeOutOfRange;
 }
 
-ValueRefusal checkAlarm(const Product& product, int alarm, std::uint32_t seconds) {
-    assert(alarm == 0 || alarm == 1);
-    const std::uint32_t cookTime = product.cookTime;
-    const std::uint32_t a1 = alarmTime(product, 0);
-    const std::uint32_t a2 = alarmTime(product, 1);
-    if (alarm == 0) {
-        if (seconds < cookTime && (a2 == 0 || a2 > seconds)) {
-            return ValueRefusal::None;
-        }
-        return a2 != 0 ? ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2 : ValueRefusal::AlarmNotBelowCookTime;
-    }
-    if (seconds < cookTime && (seconds == 0 || seconds > a1)) {
-        return ValueRefusal::None;
-    }
-    return ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime;
-}
+namespace {
 
-ValueRefusal checkStepAlarm(const Product& product, int alarm, std::uint32_t seconds) {
+// The refusal of alarm `alarm`, by which of the other two alarms, in their
+// order, are set (bit 0 the first of them, bit 1 the second): the text names
+// exactly what the entry was compared with.
+constexpr ValueRefusal kAlarmRefusals[kShakeCount][4] = {
+    // alarm 1, compared with alarms 2 and 3
+    {ValueRefusal::AlarmNotBelowCookTime, ValueRefusal::AlarmNotBelowCookTimeAndAlarm2,
+     ValueRefusal::AlarmNotBelowCookTimeAndAlarm3, ValueRefusal::AlarmNotBelowCookTimeAndLaterAlarms},
+    // alarm 2, compared with alarms 1 and 3
+    {ValueRefusal::AlarmNotBelowCookTime, ValueRefusal::AlarmNotBetweenAlarm1AndCookTime,
+     ValueRefusal::AlarmNotBelowCookTimeAndAlarm3, ValueRefusal::AlarmNotBetweenAlarm1AndAlarm3AndCookTime},
+    // alarm 3, compared with alarms 1 and 2
+    {ValueRefusal::AlarmNotBelowCookTime, ValueRefusal::AlarmNotBetweenAlarm1AndCookTime,
+     ValueRefusal::AlarmNotBetweenAlarm2AndCookTime, ValueRefusal::AlarmNotBetweenEarlierAlarmsAndCookTime},
+};
+
+}  // namespace
+
+ValueRefusal checkAlarm(const Product& product, int alarm, std::uint32_t seconds) {
     assert(alarm >= 0 && alarm < kShakeCount);
-    const std::uint32_t cookTime = product.cookTime;
-    const std::uint32_t a1 = alarmTime(product, 0);
-    const std::uint32_t a2 = alarmTime(product, 1);
-    const std::uint32_t a3 = alarmTime(product, 2);
-    switch (alarm) {
-    case 0:
-        if (seconds < cookTime && (a2 == 0 || a2 > seconds) && (a3 == 0 || a3 > seconds)) {
-            return ValueRefusal::None;
-        }
-        return a2 == 0 && a3 == 0 ? ValueRefusal::AlarmNotBelowCookTime
-                                  : ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms;
-    case 1:
-        if (seconds < cookTime && (a3 == 0 || a3 > seconds) && seconds > a1) {
-            return ValueRefusal::None;
-        }
-        return a3 != 0 ? ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime
-                       : ValueRefusal::AlarmNotBelowCookTime;
-    default:
-        if (seconds < cookTime && seconds > a2 && seconds > a1) {
-            return ValueRefusal::None;
-        }
-        return ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime;
+    if (seconds == 0) {
+        return ValueRefusal::None;  // no alarm
     }
+    bool inOrder = seconds < product.cookTime;
+    unsigned setOthers = 0;
+    unsigned bit = 1;
+    for (int other = 0; other < kShakeCount; ++other) {
+        if (other == alarm) {
+            continue;
+        }
+        const std::uint32_t time = alarmTime(product, other);
+        if (time != 0) {
+            setOthers |= bit;
+            inOrder = inOrder && (other < alarm ? seconds > time : seconds < time);
+        }
+        bit <<= 1;
+    }
+    return inOrder ? ValueRefusal::None : kAlarmRefusals[alarm][setOthers];
 }
 
 ValueRefusal checkStepTime(const Product& product, int step, std::uint32_t seconds) {
@@ -115,8 +112,6 @@ ValueRefusal checkProductValue(const Product& product, std::uint8_t temperatureU
         return checkAlarm(product, target.index, entered);
     case ProductValue::StepTime:
         return checkStepTime(product, target.index, entered);
-    case ProductValue::StepAlarm:
-        return checkStepAlarm(product, target.index, entered);
     }
     return ValueRefusal::None;
 }
@@ -136,7 +131,6 @@ FieldRef fieldOf(ValueTarget target) {
     case ProductValue::InstantOn:
         return {ProductField::InstantOn, 0};
     case ProductValue::Alarm:
-    case ProductValue::StepAlarm:
         return {ProductField::AlarmTime, target.index};
     case ProductValue::StepTemp:
         return {ProductField::SegmentTemp, target.index};

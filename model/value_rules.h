@@ -47,16 +47,16 @@ enum class ValueRefusal : std::uint8_t {
     CookTimeBelowAlarm,         // cook time less than alarm 1, 2 or 3
     CookTimeOutOfRange,         // cook time or step time above kCookTimeRange
     HoldTimeOutOfRange,         // hold time or instant on above kHoldTimeRange
-    // Alarms of the product view (alarm 3 is not looked at there).
-    AlarmNotBelowCookTime,             // alarm 1 while alarm 2 is 0
-    Alarm1NotBelowCookTimeAndAlarm2,   // alarm 1 while alarm 2 is set
-    Alarm2NotBetweenAlarm1AndCookTime,  // alarm 2
-    // Alarms of the multi set point view, which also orders alarm 3.
-    // (AlarmNotBelowCookTime is also the text for alarm 1 while alarms 2 and
-    // 3 are 0, and for alarm 2 while alarm 3 is 0.)
-    StepAlarm1NotBelowCookTimeAndLaterAlarms,    // alarm 1 while alarm 2 or 3 is set
-    StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime,  // alarm 2 while alarm 3 is set
-    StepAlarm3NotBetweenEarlierAlarmsAndCookTime,    // alarm 3
+    // Alarms, on either view. Each kind lists what the entry was compared
+    // with: the cook time and the other alarms that are set.
+    AlarmNotBelowCookTime,                      // no other alarm set
+    AlarmNotBelowCookTimeAndAlarm2,             // alarm 1; alarm 2 set, alarm 3 not
+    AlarmNotBelowCookTimeAndAlarm3,             // alarm 1 or 2; alarm 3 set, the other not
+    AlarmNotBelowCookTimeAndLaterAlarms,        // alarm 1; alarms 2 and 3 set
+    AlarmNotBetweenAlarm1AndCookTime,           // alarm 2 or 3; alarm 1 set, the other not
+    AlarmNotBetweenAlarm2AndCookTime,           // alarm 3; alarm 2 set, alarm 1 not
+    AlarmNotBetweenAlarm1AndAlarm3AndCookTime,  // alarm 2; alarms 1 and 3 set
+    AlarmNotBetweenEarlierAlarmsAndCookTime,    // alarm 3; alarms 1 and 2 set
     // Multi set point steps.
     StepTimesExceedTotal,       // the steps up to this one add up to more than the cook time
 };
@@ -71,15 +71,14 @@ ValueRefusal checkFilterCount(std::uint32_t value);
 ValueRefusal checkCookTime(const Product& product, std::uint32_t seconds);
 // Hold time or instant on.
 ValueRefusal checkHoldTime(std::uint32_t seconds);
-// Alarm `alarm` (0 or 1) as entered on the product view: below the cook time,
-// alarm 1 below a set alarm 2, alarm 2 either 0 or above alarm 1.
+// Alarm `alarm` (0..2), the same rule on both views: a time of 0 means no
+// alarm and is always accepted; a set alarm lies below the cook time, after
+// every earlier alarm that is set and before every later one that is set.
+// Alarms at 0 are never compared, so any alarm can be cleared and the others
+// keep their order.
 ValueRefusal checkAlarm(const Product& product, int alarm, std::uint32_t seconds);
 
 // --- the multi set point view's values ---
-// Alarm `alarm` (0..2) as entered on the multi set point view: below the cook
-// time, and alarms 1 < 2 < 3 where the later ones are set; alarms 2 and 3 can
-// never be 0 there.
-ValueRefusal checkStepAlarm(const Product& product, int alarm, std::uint32_t seconds);
 // Step `step` (0..11): the steps before it plus this one add up to no more
 // than the cook time (checked first), and the step is at most 3600. Later
 // steps are not counted.
@@ -87,8 +86,7 @@ ValueRefusal checkStepTime(const Product& product, int step, std::uint32_t secon
 
 // --- one entry point for every value ---
 
-// A value of a product as an editor enters it. The same stored field may be
-// entered under two rules (alarms 1 and 2 on either view).
+// A value of a product as an editor enters it.
 enum class ProductValue : std::uint8_t {
     CookTemp,
     CookFlex,
@@ -96,11 +94,10 @@ enum class ProductValue : std::uint8_t {
     CookTime,
     HoldTime,
     InstantOn,
-    Alarm,      // product view; index 0..1
-    StepTemp,   // index 0..11
-    StepFlex,   // index 0..11
-    StepTime,   // index 0..11
-    StepAlarm,  // multi set point view; index 0..2
+    Alarm,     // index 0..2 (alarm 3 only on the multi set point view)
+    StepTemp,  // index 0..11
+    StepFlex,  // index 0..11
+    StepTime,  // index 0..11
 };
 
 struct ValueTarget {
@@ -115,8 +112,8 @@ ValueRefusal checkProductValue(const Product& product, std::uint8_t temperatureU
 // The stored value that `target` enters.
 std::uint32_t storedProductValue(const Product& product, ValueTarget target);
 
-// A stored field of a product that a value label shows. Alarms and steps
-// are one field each, whichever rule entered them.
+// A stored field of a product that a value label shows. Several values may
+// be stored into one field (step 1 mirrors the main values).
 enum class ProductField : std::uint8_t {
     CookTemp,
     CookFlex,

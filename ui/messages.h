@@ -50,16 +50,22 @@ inline constexpr const char* kValidRangeTo = " to ";
 inline constexpr const char* kCookTimeBelowAlarm =
     "Value is out of valid range! cook time must not be less than\nshake 1, shake 2 & shake 3 time";
 inline constexpr const char* kAlarmNotBelowCookTime = "Value is out of valid range! Value must be less than cook time";
-inline constexpr const char* kAlarm1NotBelowCookTimeAndAlarm2 =
+// The alarm refusals name the cook time and the other alarms that are set,
+// which are what an alarm is compared with.
+inline constexpr const char* kAlarmNotBelowCookTimeAndAlarm2 =
     "Value is out of valid range! Value must be less than cook time\nand less than shake 2 time";
-inline constexpr const char* kAlarm2NotBetweenAlarm1AndCookTime =
-    "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
-inline constexpr const char* kStepAlarm1NotBelowCookTimeAndLaterAlarms =
+inline constexpr const char* kAlarmNotBelowCookTimeAndAlarm3 =
+    "Value is out of valid range! Value must be less than cook time\nand less than shake 3 time";
+inline constexpr const char* kAlarmNotBelowCookTimeAndLaterAlarms =
     "Value is out of valid range! Value must be less than cook time\nand less than shake 2 and shake3 times";
-inline constexpr const char* kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime =
+inline constexpr const char* kAlarmNotBetweenAlarm1AndCookTime =
+    "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
+inline constexpr const char* kAlarmNotBetweenAlarm2AndCookTime =
+    "Value is out of valid range! Value must be less than cook time\nand more than shake 2 time";
+inline constexpr const char* kAlarmNotBetweenAlarm1AndAlarm3AndCookTime =
     "Value is out of valid range! Value must be less than cook time, less than shake 3 time and greater than "
     "shake1 time";
-inline constexpr const char* kStepAlarm3NotBetweenEarlierAlarmsAndCookTime =
+inline constexpr const char* kAlarmNotBetweenEarlierAlarmsAndCookTime =
     "Value is out of valid range! Value must be less than cook time and greater than shake1 and shake2 times";
 inline constexpr const char* kStepTimesExceedTotal =
     "Value is out of valid range! Addition of Segmented cook times should be less than or equal to Total Cook "

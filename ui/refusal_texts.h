@@ -53,16 +53,20 @@ inline std::string valueRefusalText(ValueRefusal refusal, std::uint8_t temperatu
                          Utility_getTimeString1(asSeconds(kHoldTimeRange.max)));
     case ValueRefusal::AlarmNotBelowCookTime:
         return kAlarmNotBelowCookTime;
-    case ValueRefusal::Alarm1NotBelowCookTimeAndAlarm2:
-        return kAlarm1NotBelowCookTimeAndAlarm2;
-    case ValueRefusal::Alarm2NotBetweenAlarm1AndCookTime:
-        return kAlarm2NotBetweenAlarm1AndCookTime;
-    case ValueRefusal::StepAlarm1NotBelowCookTimeAndLaterAlarms:
-        return kStepAlarm1NotBelowCookTimeAndLaterAlarms;
-    case ValueRefusal::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime:
-        return kStepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime;
-    case ValueRefusal::StepAlarm3NotBetweenEarlierAlarmsAndCookTime:
-        return kStepAlarm3NotBetweenEarlierAlarmsAndCookTime;
+    case ValueRefusal::AlarmNotBelowCookTimeAndAlarm2:
+        return kAlarmNotBelowCookTimeAndAlarm2;
+    case ValueRefusal::AlarmNotBelowCookTimeAndAlarm3:
+        return kAlarmNotBelowCookTimeAndAlarm3;
+    case ValueRefusal::AlarmNotBelowCookTimeAndLaterAlarms:
+        return kAlarmNotBelowCookTimeAndLaterAlarms;
+    case ValueRefusal::AlarmNotBetweenAlarm1AndCookTime:
+        return kAlarmNotBetweenAlarm1AndCookTime;
+    case ValueRefusal::AlarmNotBetweenAlarm2AndCookTime:
+        return kAlarmNotBetweenAlarm2AndCookTime;
+    case ValueRefusal::AlarmNotBetweenAlarm1AndAlarm3AndCookTime:
+        return kAlarmNotBetweenAlarm1AndAlarm3AndCookTime;
+    case ValueRefusal::AlarmNotBetweenEarlierAlarmsAndCookTime:
+        return kAlarmNotBetweenEarlierAlarmsAndCookTime;
     case ValueRefusal::StepTimesExceedTotal:
         return kStepTimesExceedTotal;
     }

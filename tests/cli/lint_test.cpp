@@ -65,10 +65,19 @@ TEST_F(CliTest, LintFindsEachBrokenRule) {
         {"alarm order, product view", [](Menu& m) { m.library->products[3].shakes[1].time = 60; },
          {"products[3].shakes[0].time = 60: " + kRange + "Value must be less than cook time and less than shake 2 time",
           "products[3].shakes[1].time = 60: " + kRange + "Value must be less than cook time and more than shake 1 time"}},
-        {"alarm order, multi set point view", [](Menu& m) { m.library->products[0].shakes[2].time = 300; },
-         {"products[0].shakes[0].time = 360: " + kRange +
-              "Value must be less than cook time and less than shake 2 and shake3 times",
-          "products[0].shakes[2].time = 300: " + kRange +
+        {"alarm order, alarm 3", [](Menu& m) { m.library->products[0].shakes[2].time = 300; },
+         {"products[0].shakes[0].time = 360: " + kRange + "Value must be less than cook time and less than shake 3 time",
+          "products[0].shakes[2].time = 300: " + kRange + "Value must be less than cook time and more than shake 1 time"}},
+        // The same rule whichever view edits the alarms: product 4 has multi
+        // set point off, and its alarms 2 and 3 are held in order all the same.
+        {"alarm order, alarm 3 with multi set point off",
+         [](Menu& m) {
+             m.library->products[3].shakes[1].time = 90;
+             m.library->products[3].shakes[2].time = 75;
+         },
+         {"products[3].shakes[1].time = 90: " + kRange +
+              "Value must be less than cook time, less than shake 3 time and greater than shake1 time",
+          "products[3].shakes[2].time = 75: " + kRange +
               "Value must be less than cook time and greater than shake1 and shake2 times"}},
         {"step times past the total", [](Menu& m) { m.library->products[0].segments[5].time = 61; },
          {"products[0].segments[5].time = 61: " + kRange +

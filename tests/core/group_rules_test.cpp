@@ -15,6 +15,7 @@ namespace {
 constexpr int kEnglish = static_cast<int>(Language::English);
 constexpr int kFrench = static_cast<int>(Language::French);
 constexpr int kSpanish = static_cast<int>(Language::Spanish);
+constexpr int kGerman = static_cast<int>(Language::German);
 constexpr int kRussian = static_cast<int>(Language::Russian);
 constexpr int kKatakana = static_cast<int>(Language::Katakana);
 
@@ -274,10 +275,21 @@ TEST(GroupNames, CommitChecks) {
         {1, kEnglish, u"All Recipe", GroupNameCheck::Reserved},
         {1, kEnglish, u"ALL RECIPE", GroupNameCheck::Reserved},
         {1, kEnglish, u"ALL RECIPES", GroupNameCheck::Accepted},
-        {1, kFrench, u"all recipe", GroupNameCheck::Accepted},  // only the language's own
         {1, kFrench, u"toute recette", GroupNameCheck::Reserved},
         {1, kRussian, u"все рецепты", GroupNameCheck::Reserved},
         {1, kKatakana, u"すべてのレシピ", GroupNameCheck::Reserved},
+        // Every language's all-recipes name is reserved in every language:
+        // the lanes view would list "ALL RECIPE" twice, and a name is copied
+        // into the languages where the group has none.
+        {1, kFrench, u"all recipe", GroupNameCheck::Reserved},
+        {1, kKatakana, u"ALL RECIPE", GroupNameCheck::Reserved},
+        {1, kEnglish, u"alle rezep", GroupNameCheck::Reserved},
+        {1, kGerman, u"Toute Recette", GroupNameCheck::Reserved},
+        {1, kEnglish, u"ВСЕ РЕЦЕПТЫ", GroupNameCheck::Reserved},
+        {1, kSpanish, u"TODA RECEITAS", GroupNameCheck::Reserved},
+        {1, kEnglish, u"すべてのレシピ", GroupNameCheck::Reserved},
+        {1, kEnglish, u"ALLE REZEPT", GroupNameCheck::Accepted},
+        {1, kFrench, u"TOUTES RECETTES", GroupNameCheck::Accepted},
         {1, kEnglish, u"LUNCH", GroupNameCheck::Duplicated},
         {2, kEnglish, u"LUNCH", GroupNameCheck::Accepted},  // its own name
         {1, kEnglish, u"Lunch", GroupNameCheck::Accepted},  // exact bytes only
@@ -428,4 +440,17 @@ TEST(LaneRules, SavingNeedsTheTwelveAllRecipesLanes) {
         copy.library->lanes.laneProduct[0][lane] = 0;
         EXPECT_FALSE(allRecipesLanesFilled(*copy.library)) << lane;
     }
+    // A lane the lanes view shows without a selection is as empty as a 0:
+    // a number naming no product, or a product switched off.
+    lib.products[10].productEnabled = 0;
+    lib.products[39].productEnabled = 1;
+    for (const auto& [number, filled] : {std::pair{41, false}, {255, false}, {11, false}, {40, true}, {10, true}}) {
+        Menu copy = menu;
+        copy.library->lanes.laneProduct[0][5] = static_cast<std::uint8_t>(number);
+        EXPECT_EQ(allRecipesLanesFilled(*copy.library), filled) << number;
+    }
+    // Switching off the product of a filled lane empties it.
+    Menu copy = menu;
+    copy.library->products[0].productEnabled = 0;
+    EXPECT_FALSE(allRecipesLanesFilled(*copy.library));
 }

@@ -75,6 +75,91 @@ TEST(NameRules, ChangedTextChecksInOrder) {
     }
 }
 
+// A change from a text beyond the limits (as a stored name may be) is kept
+// when it breaks nothing new and makes no line longer.
+TEST(NameRules, ChangeOfANameBeyondTheLimitsMayShortenIt) {
+    struct Case {
+        const char* what;
+        std::u16string before;
+        std::u16string after;
+        int language;
+        NameTextFault fault;
+    };
+    const Case cases[] = {
+        // From a name within the limits, the plain check of the new text.
+        {"typing within the limit", u"FRIES", u"FRIESX", kEnglish, NameTextFault::None},
+        {"tenth character", u"ABCDEFGHI", u"ABCDEFGHIJ", kEnglish, NameTextFault::FirstLineTooLong},
+        {"third line", u"A\r\nB", u"A\r\nB\r\nC", kEnglish, NameTextFault::TooManyLines},
+        {"character outside the set", u"CAF", u"CAFÉ", kEnglish, NameTextFault::UnmappedCharacter},
+
+        // A Latin name seen in Katakana (6 a line): Backspace shortens it.
+        {"Backspace, still too long", u"CHICKEN\r\nSTRIPS", u"CHICKE\r\nSTRIPS", kKatakana, NameTextFault::None},
+        {"Backspace from the end", u"CHICKENS", u"CHICKEN", kKatakana, NameTextFault::None},
+        {"selection replaced by one letter", u"CHICKENWING", u"CHICKENX", kKatakana, NameTextFault::None},
+        {"a letter added to the long line", u"CHICKEN", u"CHICKENS", kKatakana, NameTextFault::FirstLineTooLong},
+        {"same length, another letter", u"CHICKEN", u"CHICKEX", kKatakana, NameTextFault::None},
+        // A line may not grow, not even one within the limit, while the
+        // name is still beyond them.
+        {"short line 2 grows while line 1 is too long", u"CHICKEN\r\nXY", u"CHICKEN\r\nXYZ", kKatakana,
+         NameTextFault::FirstLineTooLong},
+        {"Enter leaves line 1 too long and adds a line", u"CHICKENWINGS", u"CHICKENW\r\nINGS", kKatakana,
+         NameTextFault::FirstLineTooLong},
+        {"Enter that brings both lines within the limit", u"CHICKENWINGS", u"CHICKE\r\nNWINGS", kKatakana,
+         NameTextFault::None},
+        {"a letter moved down brings both lines within", u"CHICKEN\r\nXY", u"CHICKE\r\nNXY", kKatakana,
+         NameTextFault::None},
+        {"joining the lines makes line 1 longer", u"CHICKEN\r\nWINGS", u"CHICKENWINGS", kKatakana,
+         NameTextFault::FirstLineTooLong},
+        {"a new fault: line 2 too long", u"CHICKENS\r\nXY", u"CHICKEN\r\nSXY4567", kKatakana,
+         NameTextFault::FirstLineTooLong},
+
+        // Ten-character default lines in English.
+        {"Backspace on a ten-character line 2", u"CHICKEN\r\nDRUMSTICKS", u"CHICKEN\r\nDRUMSTICK", kEnglish,
+         NameTextFault::None},
+        {"Backspace on line 1, line 2 still too long", u"ABCDEFGHIJ\r\nABCDEFGHIJ", u"ABCDEFGHJ\r\nABCDEFGHIJ",
+         kEnglish, NameTextFault::None},
+
+        // Three lines from a file: shortening is kept, a longer line is not.
+        {"three lines, one shortened", u"A\r\nBC\r\nD", u"A\r\nB\r\nD", kEnglish, NameTextFault::None},
+        {"three lines, line 3 grows", u"A\r\nBC\r\nD", u"A\r\nBC\r\nDE", kEnglish, NameTextFault::TooManyLines},
+        {"three lines joined into two", u"A\r\nBC\r\nD", u"A\r\nBCD", kEnglish, NameTextFault::None},
+
+        // A character outside the set from a file stays while the rest is
+        // edited, but no other may come in.
+        {"file character kept, name shortened", u"CAFÉS", u"CAFÉ", kEnglish, NameTextFault::None},
+        {"file character kept, name grows", u"CAFÉ", u"CAFÉS", kEnglish, NameTextFault::UnmappedCharacter},
+        {"a too long name gains a character outside the set", u"ABCDEFGHIJK", u"ABCDEFGHIÉ", kEnglish,
+         NameTextFault::FirstLineTooLong},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NameRules_checkChange(c.before, c.after, c.language), c.fault) << c.what;
+    }
+}
+
+// Every stored default name can be taken down to nothing with Backspace in
+// every language: no step is undone.
+TEST(NameRules, EveryDefaultNameCanBeBackspacedAway) {
+    for (int product = 0; product < kProductCount; ++product) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            std::u16string text = defaultProductNames[product][language];
+            for (char16_t& c : text) {
+                if (c == u'\n') {
+                    text.replace(static_cast<std::size_t>(&c - text.data()), 1, u"\r\n");
+                    break;
+                }
+            }
+            while (!text.empty()) {
+                std::u16string shorter = text;
+                // Backspace after the last character; a CR LF goes as one.
+                shorter.erase(shorter.size() - (shorter.ends_with(u"\r\n") ? 2 : 1));
+                ASSERT_EQ(NameRules_checkChange(text, shorter, language), NameTextFault::None)
+                    << product << "/" << language << " at " << shorter.size();
+                text = shorter;
+            }
+        }
+    }
+}
+
 TEST(NameRules, TypedCharactersAndPastes) {
     EXPECT_TRUE(NameRules_isTypedCharacterAllowed(u'\b', kEnglish));
     EXPECT_TRUE(NameRules_isTypedCharacterAllowed(u'\r', kEnglish));

@@ -102,71 +102,83 @@ TEST(ValueRules, HoldTimeAndInstantOnUpTo99Minutes) {
     }
 }
 
-TEST(ValueRules, ProductViewAlarmsIgnoreAlarm3) {
+// One rule for the alarms of both views. A time of 0 clears an alarm and is
+// always accepted; a set alarm is compared with the cook time and with the
+// other alarms that are set, and the refusal names exactly those.
+TEST(ValueRules, AlarmsAreClearedBy0AndOrderedAmongThoseSet) {
     struct Case {
         const char* what;
-        Product product;
+        Product product;  // cook time, alarms 1 to 3
         int alarm;
         std::uint32_t seconds;
         ValueRefusal expected;
     };
     const Case cases[] = {
-        {"alarm 1 of 0", productWith(100, 20, 0, 0), 0, 0, R::None},
+        // 0 means no alarm: accepted for every alarm, whatever is set.
+        {"alarm 1 of 0, cook time 0", productWith(0, 0, 0, 0), 0, 0, R::None},
+        {"alarm 2 of 0, cook time 0", productWith(0, 0, 0, 0), 1, 0, R::None},
+        {"alarm 3 of 0, cook time 0", productWith(0, 0, 0, 0), 2, 0, R::None},
+        {"alarm 1 back to 0 below set alarms", productWith(100, 10, 50, 60), 0, 0, R::None},
+        {"alarm 2 back to 0 between set alarms", productWith(100, 10, 50, 60), 1, 0, R::None},
+        {"alarm 3 back to 0, none other set", productWith(100, 0, 0, 30), 2, 0, R::None},
+        {"alarm 3 back to 0 above set alarms", productWith(100, 10, 20, 30), 2, 0, R::None},
+        {"alarm 2 of 0 with alarm 1 at cook time", productWith(100, 100, 0, 0), 1, 0, R::None},
+
+        // Below the cook time, strictly; nothing else set.
         {"alarm 1 just below cook time", productWith(100, 0, 0, 0), 0, 99, R::None},
-        {"alarm 1 equal to cook time", productWith(100, 0, 0, 0), 0, 100, R::AlarmNotBelowCookTime},
-        {"alarm 1 equal to alarm 2", productWith(100, 0, 50, 0), 0, 50, R::Alarm1NotBelowCookTimeAndAlarm2},
+        {"alarm 1 at cook time", productWith(100, 0, 0, 0), 0, 100, R::AlarmNotBelowCookTime},
+        {"alarm 2 at cook time, alarms 1 and 3 unset", productWith(100, 0, 0, 0), 1, 100, R::AlarmNotBelowCookTime},
+        {"alarm 3 at cook time, alarms 1 and 2 unset", productWith(100, 0, 0, 0), 2, 100, R::AlarmNotBelowCookTime},
+        {"alarm 3 alone", productWith(100, 0, 0, 0), 2, 1, R::None},
+        {"cook time 0: a set alarm is refused", productWith(0, 0, 0, 0), 0, 1, R::AlarmNotBelowCookTime},
+        {"beyond 18:12:15, judged on its full count", productWith(100, 0, 0, 0), 1, 65536 + 50,
+         R::AlarmNotBelowCookTime},
+
+        // Alarm 1: before every later alarm that is set.
         {"alarm 1 below alarm 2", productWith(100, 0, 50, 0), 0, 49, R::None},
+        {"alarm 1 equal to alarm 2", productWith(100, 0, 50, 0), 0, 50, R::AlarmNotBelowCookTimeAndAlarm2},
         {"alarm 1 above cook time, alarm 2 set", productWith(100, 0, 50, 0), 0, 120,
-         R::Alarm1NotBelowCookTimeAndAlarm2},
-        {"alarm 1 above a set alarm 3", productWith(100, 0, 0, 10), 0, 50, R::None},
-        {"cook time 0: not even 0", productWith(0, 0, 0, 0), 0, 0, R::AlarmNotBelowCookTime},
-        {"alarm 2 of 0 whatever alarm 1 is", productWith(100, 80, 0, 0), 1, 0, R::None},
-        {"alarm 2 equal to alarm 1", productWith(100, 40, 0, 0), 1, 40, R::Alarm2NotBetweenAlarm1AndCookTime},
+         R::AlarmNotBelowCookTimeAndAlarm2},
+        {"alarm 1 below alarm 3", productWith(100, 0, 0, 60), 0, 59, R::None},
+        {"alarm 1 equal to alarm 3", productWith(100, 0, 0, 60), 0, 60, R::AlarmNotBelowCookTimeAndAlarm3},
+        // A file with alarm 3 at 170 s of 180: 02:55 is after alarm 3.
+        {"alarm 1 after alarm 3, before the cook time", productWith(180, 0, 0, 170), 0, 175,
+         R::AlarmNotBelowCookTimeAndAlarm3},
+        {"alarm 1 below alarms 2 and 3", productWith(100, 0, 50, 60), 0, 49, R::None},
+        {"alarm 1 equal to alarm 2, alarm 3 set", productWith(100, 0, 50, 60), 0, 50,
+         R::AlarmNotBelowCookTimeAndLaterAlarms},
+        // Alarms out of order in a file: alarm 1 is held below both.
+        {"alarm 1 between a later alarm 3 and alarm 2", productWith(100, 0, 60, 40), 0, 50,
+         R::AlarmNotBelowCookTimeAndLaterAlarms},
+
+        // Alarm 2: after a set alarm 1, before a set alarm 3.
         {"alarm 2 above alarm 1", productWith(100, 40, 0, 0), 1, 41, R::None},
-        {"alarm 2 equal to cook time", productWith(100, 40, 0, 0), 1, 100, R::Alarm2NotBetweenAlarm1AndCookTime},
-        {"alarm 2 above a set alarm 3", productWith(100, 0, 0, 10), 1, 50, R::None},
-        {"cook time 0, alarm 2 of 0", productWith(0, 0, 0, 0), 1, 0, R::Alarm2NotBetweenAlarm1AndCookTime},
-        {"alarm 2 beyond 18:12:15", productWith(100, 0, 0, 0), 1, 65536 + 50, R::Alarm2NotBetweenAlarm1AndCookTime},
+        {"alarm 2 equal to alarm 1", productWith(100, 40, 0, 0), 1, 40, R::AlarmNotBetweenAlarm1AndCookTime},
+        {"alarm 2 at cook time, alarm 1 set", productWith(100, 40, 0, 0), 1, 100, R::AlarmNotBetweenAlarm1AndCookTime},
+        {"alarm 2 below alarm 3, alarm 1 unset", productWith(100, 0, 0, 60), 1, 5, R::None},
+        {"alarm 2 equal to alarm 3, alarm 1 unset", productWith(100, 0, 0, 60), 1, 60, R::AlarmNotBelowCookTimeAndAlarm3},
+        {"alarm 2 between alarms 1 and 3", productWith(100, 10, 0, 60), 1, 59, R::None},
+        {"alarm 2 equal to alarm 3", productWith(100, 10, 0, 60), 1, 60,
+         R::AlarmNotBetweenAlarm1AndAlarm3AndCookTime},
+        {"alarm 2 equal to alarm 1, alarm 3 set", productWith(100, 10, 0, 60), 1, 10,
+         R::AlarmNotBetweenAlarm1AndAlarm3AndCookTime},
+
+        // Alarm 3: after every earlier alarm that is set.
+        {"alarm 3 above alarm 1, alarm 2 unset", productWith(100, 10, 0, 0), 2, 11, R::None},
+        {"alarm 3 equal to alarm 1, alarm 2 unset", productWith(100, 10, 0, 0), 2, 10,
+         R::AlarmNotBetweenAlarm1AndCookTime},
+        {"alarm 3 above alarm 2, alarm 1 unset", productWith(100, 0, 20, 0), 2, 21, R::None},
+        {"alarm 3 equal to alarm 2, alarm 1 unset", productWith(100, 0, 20, 0), 2, 20,
+         R::AlarmNotBetweenAlarm2AndCookTime},
+        {"alarm 3 above alarms 1 and 2", productWith(100, 10, 20, 0), 2, 21, R::None},
+        {"alarm 3 equal to alarm 2", productWith(100, 10, 20, 0), 2, 20, R::AlarmNotBetweenEarlierAlarmsAndCookTime},
+        {"alarm 3 above alarm 1 but below alarm 2", productWith(100, 10, 50, 0), 2, 40,
+         R::AlarmNotBetweenEarlierAlarmsAndCookTime},
+        {"alarm 3 at cook time, alarms 1 and 2 set", productWith(100, 10, 20, 0), 2, 100,
+         R::AlarmNotBetweenEarlierAlarmsAndCookTime},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(checkAlarm(c.product, c.alarm, c.seconds), c.expected) << c.what;
-    }
-}
-
-TEST(ValueRules, MultiSetPointAlarmsAreOrderedOneTwoThree) {
-    struct Case {
-        const char* what;
-        Product product;
-        int alarm;
-        std::uint32_t seconds;
-        ValueRefusal expected;
-    };
-    const Case cases[] = {
-        {"alarm 1, none set", productWith(100, 0, 0, 0), 0, 99, R::None},
-        {"alarm 1 at cook time, none set", productWith(100, 0, 0, 0), 0, 100, R::AlarmNotBelowCookTime},
-        {"alarm 1 equal to alarm 3", productWith(100, 0, 0, 60), 0, 60, R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
-        {"alarm 1 below alarm 3", productWith(100, 0, 0, 60), 0, 59, R::None},
-        {"alarm 1 equal to alarm 2", productWith(100, 0, 50, 0), 0, 50, R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
-        {"alarm 1 above cook time, alarm 2 set", productWith(100, 0, 50, 0), 0, 101,
-         R::StepAlarm1NotBelowCookTimeAndLaterAlarms},
-        {"alarm 1 of 0", productWith(100, 10, 50, 60), 0, 0, R::None},
-        {"alarm 2 above alarm 1, no alarm 3", productWith(100, 10, 0, 0), 1, 11, R::None},
-        {"alarm 2 equal to alarm 1, no alarm 3", productWith(100, 10, 0, 0), 1, 10, R::AlarmNotBelowCookTime},
-        {"alarm 2 back to 0", productWith(100, 0, 30, 0), 1, 0, R::AlarmNotBelowCookTime},
-        {"alarm 2 equal to alarm 3", productWith(100, 10, 0, 60), 1, 60,
-         R::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime},
-        {"alarm 2 between 1 and 3", productWith(100, 10, 0, 60), 1, 59, R::None},
-        {"alarm 2 at cook time, alarm 3 set", productWith(100, 10, 0, 60), 1, 100,
-         R::StepAlarm2NotBetweenAlarm1AndAlarm3AndCookTime},
-        {"alarm 3 above 1 and 2", productWith(100, 10, 20, 0), 2, 21, R::None},
-        {"alarm 3 equal to alarm 2", productWith(100, 10, 20, 0), 2, 20, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
-        {"alarm 3 back to 0", productWith(100, 0, 0, 30), 2, 0, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
-        {"alarm 3 at cook time", productWith(100, 0, 0, 0), 2, 100, R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
-        {"alarm 3 above alarm 1 but below 2", productWith(100, 10, 50, 0), 2, 40,
-         R::StepAlarm3NotBetweenEarlierAlarmsAndCookTime},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(checkStepAlarm(c.product, c.alarm, c.seconds), c.expected) << c.what;
     }
 }
 
@@ -209,10 +221,8 @@ TEST(ValueRules, OneEntryPointDispatchesToEachRule) {
     EXPECT_EQ(checkProductValue(p, 1, {ProductValue::CookTime}, 29), R::CookTimeBelowAlarm);
     EXPECT_EQ(checkProductValue(p, 1, {ProductValue::HoldTime}, 5941), R::HoldTimeOutOfRange);
     EXPECT_EQ(checkProductValue(p, 1, {ProductValue::InstantOn}, 5941), R::HoldTimeOutOfRange);
-    // Alarm 1 of 30 equals alarm 3: fine on the product view, not on the
-    // multi set point view.
-    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::Alarm, 0}, 30), R::None);
-    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepAlarm, 0}, 30), R::StepAlarm1NotBelowCookTimeAndLaterAlarms);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::Alarm, 0}, 30), R::AlarmNotBelowCookTimeAndAlarm3);
+    EXPECT_EQ(checkProductValue(p, 1, {ProductValue::Alarm, 2}, 0), R::None);
     EXPECT_EQ(checkProductValue(p, 1, {ProductValue::StepTime, 0}, 101), R::StepTimesExceedTotal);
 }
 
@@ -241,7 +251,7 @@ TEST(ValueRules, StoringWritesEveryMirroredField) {
 
     EXPECT_EQ(storeProductValue(p, {ProductValue::Alarm, 1}, 45), (std::vector<FieldRef>{{ProductField::AlarmTime, 1}}));
     EXPECT_EQ(p.shakes[1].time, 45);
-    storeProductValue(p, {ProductValue::StepAlarm, 2}, 50);
+    storeProductValue(p, {ProductValue::Alarm, 2}, 50);
     EXPECT_EQ(p.shakes[2].time, 50);
     storeProductValue(p, {ProductValue::HoldTime}, 5940);
     storeProductValue(p, {ProductValue::InstantOn}, 75);
@@ -302,6 +312,6 @@ TEST(ValueRules, StoredValueOfEachTarget) {
     p.instantOn = 5;
     EXPECT_EQ(storedProductValue(p, {ProductValue::CookTemp}), 350U);
     EXPECT_EQ(storedProductValue(p, {ProductValue::StepTime, 3}), 77U);
-    EXPECT_EQ(storedProductValue(p, {ProductValue::StepAlarm, 2}), 12U);
+    EXPECT_EQ(storedProductValue(p, {ProductValue::Alarm, 2}), 12U);
     EXPECT_EQ(storedProductValue(p, {ProductValue::InstantOn}), 5U);
 }

@@ -420,7 +420,10 @@ void GroupsTest::nameCommit_data() {
     QTest::newRow("empty") << kEnglish << "" << "Group name could not be empty!" << "BREAKFAST";
     QTest::newRow("reserved, small letters")
         << kEnglish << "all recipe" << "\"all recipe\" group name is reserved!" << "BREAKFAST";
-    QTest::newRow("reserved in English only") << kFrench << "all recipe" << "" << "all recipe";
+    // The lanes view lists "ALL RECIPE" beside the French names: reserved
+    // in French too.
+    QTest::newRow("English reserved name in French")
+        << kFrench << "all recipe" << "\"all recipe\" group name is reserved!" << "BREAKFAST";
     QTest::newRow("German reserved") << 5 << "Alle Rezep" << "\"Alle Rezep\" group name is reserved!" << "BREAKFAST";
     QTest::newRow("duplicate") << kEnglish << "LUNCH" << "Group name is duplicated!" << "BREAKFAST";
     QTest::newRow("differs in case only") << kEnglish << "Lunch" << "" << "Lunch";

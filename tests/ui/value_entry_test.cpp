@@ -356,14 +356,22 @@ void ValueEntryTest::refusalsWarnAndKeepEverything_data() {
     QTest::newRow("multi set point alarm 1 at cook time") << s << 1 << asIs << "txtSCShake1Time" << "001200" << below;
     QTest::newRow("multi set point alarm 1 at alarm 3")
         << s << 1 << QList<int>{720, 360, 0, 400} << "txtSCShake1Time" << "000640"
+        << "Value is out of valid range! Value must be less than cook time\nand less than shake 3 time";
+    QTest::newRow("multi set point alarm 1 at alarm 2, alarm 3 set")
+        << s << 1 << QList<int>{720, 360, 500, 600} << "txtSCShake1Time" << "000820"
         << "Value is out of valid range! Value must be less than cook time\nand less than shake 2 and shake3 times";
-    QTest::newRow("multi set point alarm 2 below alarm 1") << s << 1 << asIs << "txtSCShake2Time" << "000100" << below;
+    QTest::newRow("multi set point alarm 2 below alarm 1")
+        << s << 1 << asIs << "txtSCShake2Time" << "000100"
+        << "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
     QTest::newRow("multi set point alarm 2 at alarm 3")
         << s << 1 << QList<int>{720, 360, 0, 400} << "txtSCShake2Time" << "000640"
         << "Value is out of valid range! Value must be less than cook time, less than shake 3 time and greater "
            "than shake1 time";
     QTest::newRow("multi set point alarm 3 below alarm 1")
         << s << 1 << asIs << "txtSCShake3Time" << "000100"
+        << "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
+    QTest::newRow("multi set point alarm 3 below alarm 2")
+        << s << 1 << QList<int>{720, 360, 500, 0} << "txtSCShake3Time" << "000720"
         << "Value is out of valid range! Value must be less than cook time and greater than shake1 and shake2 times";
 }
 

@@ -121,7 +121,7 @@ void frmMain::txtEditName_TextChanged() {
     if (text == nameOldValue) {
         return;  // the last accepted text, put back or set on opening
     }
-    const NameTextFault fault = NameRules_checkText(utf16(text), currentInputLanguage);
+    const NameTextFault fault = NameRules_checkChange(utf16(nameOldValue), utf16(text), currentInputLanguage);
     if (fault == NameTextFault::None) {
         nameOldValue = text;
         return;

@@ -14,9 +14,9 @@ void frmMain::appendSegmentedCookRows(std::vector<ValueLabelRow>& rows) {
         rows.push_back({txtSCCookTemp[step], nudSCDecimalInput, {ProductValue::StepTemp, step}, kTemperatureEditorBound});
         rows.push_back({txtSCCookFlex[step], nudSCDecimalInput, {ProductValue::StepFlex, step}, kCountEditorBound});
     }
-    rows.push_back({txtSCShake1Time, dtpSCTimeInput, {ProductValue::StepAlarm, 0}, 0});
-    rows.push_back({txtSCShake2Time, dtpSCTimeInput, {ProductValue::StepAlarm, 1}, 0});
-    rows.push_back({txtSCShake3Time, dtpSCTimeInput, {ProductValue::StepAlarm, 2}, 0});
+    rows.push_back({txtSCShake1Time, dtpSCTimeInput, {ProductValue::Alarm, 0}, 0});
+    rows.push_back({txtSCShake2Time, dtpSCTimeInput, {ProductValue::Alarm, 1}, 0});
+    rows.push_back({txtSCShake3Time, dtpSCTimeInput, {ProductValue::Alarm, 2}, 0});
     rows.push_back({txtSCTotalTime, nullptr, {ProductValue::CookTime}, 0});  // shown only
 }
 
