@@ -1,6 +1,8 @@
 // Importing a 12-megapixel photograph (JPEG, 4000 x 3000) and a 12-megapixel
 // PNG with alpha into one product image, in-process, and as a whole process
-// next to `vipsthumbnail PICTURE --size 70x70! -o out.png` in the same run.
+// next to `vipsthumbnail PICTURE --size 70x70! -o out.png` in the same run;
+// also a 100-megapixel PNG with alpha (10000 x 10000), for the peak memory
+// of a picture far beyond Qt's readers' allocation limit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <QRadialGradient>
 
 #include "imaging/image_import.h"
+#include "tests/imaging/png_writer.h"
 
 extern char** environ;
 
@@ -87,11 +90,42 @@ const Pictures& pictures() {
     return made;
 }
 
-const std::string& pictureFor(int which) { return which == 0 ? pictures().jpeg : pictures().png; }
+// 10000 x 10000 with alpha, written row by row (it is never whole in memory
+// here either): an opaque ellipse of gradients with a pattern of fine
+// lines, transparent around it. Made only when a benchmark asks for it.
+const std::string& hundredMegapixels() {
+    static const std::string file = [] {
+        constexpr int kSide = 10000;
+        const std::string path = (pictures().folder / "large.png").string();
+        brisa::test::PngLayout layout{kSide, kSide, PNG_COLOR_TYPE_RGB_ALPHA};
+        brisa::test::writePng(path, layout, [](int y, std::uint8_t* row) {
+            const double dy = (y - kSide / 2.0) / (kSide * 0.45);
+            for (int x = 0; x < kSide; ++x, row += 4) {
+                const double dx = (x - kSide / 2.0) / (kSide * 0.48);
+                const bool inside = dx * dx + dy * dy <= 1.0;
+                const bool line = (x + 3 * y) % 97 < 2;
+                row[0] = static_cast<std::uint8_t>(line ? 20 : 40 + x * 200 / kSide);
+                row[1] = static_cast<std::uint8_t>(line ? 20 : 90 + y * 150 / kSide);
+                row[2] = static_cast<std::uint8_t>(line ? 20 : 210 - (x + y) * 100 / (2 * kSide));
+                row[3] = inside ? 255 : 0;
+            }
+        });
+        return path;
+    }();
+    return file;
+}
+
+const std::string& pictureFor(int which) {
+    return which == 0 ? pictures().jpeg : which == 1 ? pictures().png : hundredMegapixels();
+}
+
+const char* labelFor(int which) {
+    return which == 0 ? "jpeg 4000x3000" : which == 1 ? "png+alpha 4000x3000" : "png+alpha 10000x10000";
+}
 
 void BM_Import(benchmark::State& state) {
     const std::string& file = pictureFor(static_cast<int>(state.range(0)));
-    state.SetLabel(state.range(0) == 0 ? "jpeg 4000x3000" : "png+alpha 4000x3000");
+    state.SetLabel(labelFor(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         brisa::imaging::ImportResult result = brisa::imaging::importImageFile(file);
         if (!result.image) {
@@ -152,7 +186,7 @@ double median(std::vector<double> values) {
 // counters are medians and their ratios (ours / vipsthumbnail).
 void BM_WholeProcessVersusVipsthumbnail(benchmark::State& state) {
     const std::string& file = pictureFor(static_cast<int>(state.range(0)));
-    state.SetLabel(state.range(0) == 0 ? "jpeg 4000x3000" : "png+alpha 4000x3000");
+    state.SetLabel(labelFor(static_cast<int>(state.range(0))));
     const std::string vips = BRISA_VIPSTHUMBNAIL;
     if (vips.empty()) {
         state.SkipWithError("vipsthumbnail not found (Debian: libvips-tools)");
@@ -187,6 +221,7 @@ BENCHMARK(BM_WholeProcessVersusVipsthumbnail)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeProcessVersusVipsthumbnail)->Arg(2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

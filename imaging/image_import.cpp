@@ -10,17 +10,15 @@
 
 #include <stb_image_resize.h>
 
+#include "imaging/messages.h"
+#include "imaging/png_rows.h"
+#include "imaging/shrink.h"
 #include "imaging/truncation.h"
 
 namespace brisa::imaging {
 namespace {
 
 constexpr int kSide = ProductImage::kSide;
-
-// A large JPEG is decoded at a reduced size (libjpeg scales by M/8 while
-// decoding, far cheaper than decoding everything and resizing). Keeping at
-// least this many pixels per axis leaves the bicubic step enough detail.
-constexpr int kKeepBeforeResize = 4 * kSide;
 
 QString fromPath(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
@@ -44,6 +42,85 @@ ImportResult failure(const QString& text) { return {std::nullopt, text.toStdStri
 // QImageReader's own text for data it cannot decode, for the cut-off files
 // its readers would otherwise accept.
 QString unreadableText() { return QCoreApplication::translate("QImageReader", "Unable to read image data"); }
+
+// The refusal of a picture beyond the size limits, or "" when it is within
+// them. `heldWhole`: its decoding holds all its pixels at once.
+std::string sizeRefusal(std::int64_t width, std::int64_t height, bool heldWhole) {
+    if (width > kMaxSide || height > kMaxSide) {
+        return messages::imageSideTooLong(width, height, kMaxSide);
+    }
+    const std::int64_t limit = heldWhole ? kMaxPixelsHeldWhole : kMaxPixelsStreamed;
+    if (width * height > limit) {
+        return messages::imageTooLarge(width, height, limit);
+    }
+    return {};
+}
+
+// Qt's readers refuse to allocate a picture of more than 128 MB. The size
+// limits are checked before any reader allocates, so the readers may take
+// what those limits let through: four bytes for each pixel of the largest
+// picture held whole. The limit is Qt's, for the whole process, and is only
+// ever raised.
+void allowLargestPicture() {
+    constexpr std::int64_t kMegabyte = 1024 * 1024;
+    constexpr int kNeeded = static_cast<int>((4 * kMaxPixelsHeldWhole + kMegabyte - 1) / kMegabyte);
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < kNeeded) {
+        QImageReader::setAllocationLimit(kNeeded);
+    }
+}
+
+// The picture resized to 70 x 70: large ones box-shrunk first.
+QImage resizedToSide(const QImage& picture) {
+    if (!shrinksFirst(picture.width(), picture.height())) {
+        return Utility_imageResize(picture, kSide, kSide);
+    }
+    BoxShrinker shrinker(picture.width(), picture.height());
+    shrinker.addImage(picture);
+    return shrinker.resized(kSide, kSide);
+}
+
+ImportResult finished(QImage resized) {
+    Utility_removeTransparentColor(resized);
+    return {fromQImage(resized), {}};
+}
+
+class ShrinkingSink final : public PngRows::RowSink {
+public:
+    explicit ShrinkingSink(BoxShrinker& shrinker) : shrinker_(shrinker) {}
+    void addRow(const std::uint8_t* row) override { shrinker_.addRow(row); }
+
+private:
+    BoxShrinker& shrinker_;
+};
+
+// A PNG through libpng: row by row into the box shrinker when it is large,
+// otherwise whole (it is small then, or interlaced and within the limit
+// for pictures held whole).
+ImportResult importPng(QIODevice& device) {
+    PngRows png(device);
+    if (!png.readHeader()) {
+        return failure(unreadableText());
+    }
+    const int width = png.width();
+    const int height = png.height();
+    if (std::string refusal = sizeRefusal(width, height, png.interlaced()); !refusal.empty()) {
+        return {std::nullopt, std::move(refusal)};
+    }
+    if (!png.interlaced() && shrinksFirst(width, height)) {
+        BoxShrinker shrinker(width, height, BoxShrinker::Order::Rgba);
+        ShrinkingSink sink(shrinker);
+        if (!png.readRows(sink)) {
+            return failure(unreadableText());
+        }
+        return finished(shrinker.resized(kSide, kSide));
+    }
+    QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull() || !png.readImage(picture)) {
+        return failure(unreadableText());
+    }
+    return finished(resizedToSide(picture));
+}
 
 }  // namespace
 
@@ -112,9 +189,7 @@ ImportResult importImage(const QImage& picture) {
     if (picture.isNull()) {
         return failure(unreadableText());
     }
-    QImage resized = Utility_imageResize(picture, kSide, kSide);
-    Utility_removeTransparentColor(resized);
-    return {fromQImage(resized), {}};
+    return finished(resizedToSide(picture));
 }
 
 ImportResult importImageFile(const std::string& path) {
@@ -139,22 +214,34 @@ ImportResult importImageFile(const std::string& path) {
         return failure(unreadableText());
     }
     const qint64 start = device->pos();
-    const bool truncated = endsEarly(*device, format);
+    if (format == "png") {
+        return importPng(*device);
+    }
+    const PictureStructure structure = checkStructure(*device, format);
     if (!device->seek(start)) {
         return failure(device->errorString());
     }
-    if (truncated) {
+    if (structure.endsEarly) {
         return failure(unreadableText());
     }
-    if (format == "jpeg") {
-        const QSize full = reader.size();
-        if (full.isValid()) {
+    // The size from the header (after the walk: the reader goes on reading
+    // from where its header ended).
+    const QSize full = reader.size();
+    if (full.isValid()) {
+        // A large JPEG is decoded at an eighth of its size, unless it is
+        // progressive; the other readers hold the whole picture.
+        const bool heldWhole = format != "jpeg" || structure.heldWhole;
+        if (std::string refusal = sizeRefusal(full.width(), full.height(), heldWhole); !refusal.empty()) {
+            return {std::nullopt, std::move(refusal)};
+        }
+        if (format == "jpeg") {
             const QSize reduced = reducedJpegSize(full);
             if (reduced != full) {
                 reader.setScaledSize(reduced);
             }
         }
     }
+    allowLargestPicture();
     QImage picture;
     if (!reader.read(&picture)) {
         return failure(reader.errorString());

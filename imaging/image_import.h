@@ -16,6 +16,17 @@ namespace brisa::imaging {
 // the 5-bit pixels of the menu file unchanged.
 inline constexpr std::uint8_t kTransparentFill = 200;
 
+// The largest pictures the import takes. Pictures whose decoding holds all
+// their pixels at once (GIF, BMP, interlaced PNG, progressive JPEG: four
+// bytes a pixel, 400 MB at the limit) may have up to kMaxPixelsHeldWhole
+// pixels; those read in a few rows' memory (PNG) or decoded at an eighth of
+// their size (JPEG) up to kMaxPixelsStreamed, where the limit is the time a
+// user would wait. No side may be longer than kMaxSide. A larger picture
+// fails with a text that says so and gives its size (messages.h).
+inline constexpr std::int64_t kMaxPixelsHeldWhole = 100'000'000;
+inline constexpr std::int64_t kMaxPixelsStreamed = 500'000'000;
+inline constexpr std::int64_t kMaxSide = 1'000'000;
+
 struct ImportResult {
     std::optional<ProductImage> image;  // set on success
     std::string error;                  // the decoder's own text otherwise
@@ -24,10 +35,14 @@ struct ImportResult {
 // Decodes the file (BMP, JPEG, GIF, PNG, whatever the content says it is,
 // not the name), stretches it to 70 x 70 and fills its transparent pixels.
 // A file that is empty, truncated, not a picture or of an unsupported format
-// fails with QImageReader's description of the failure.
+// fails with QImageReader's description of the failure; one beyond the size
+// limits above with messages::imageTooLarge or imageSideTooLong. Memory stays
+// bounded: a PNG is read row by row, a large JPEG decoded at a reduced size.
 ImportResult importImageFile(const std::string& path);
 
-// The same for a picture already decoded (a null image fails).
+// The same for a picture already decoded (a null image fails). A large
+// picture is first shrunk by whole numbers, averaging boxes of pixels (see
+// shrink.h), then resized like the rest.
 ImportResult importImage(const QImage& picture);
 
 // `image` stretched to width x height, each axis on its own (no crop, no

@@ -9,10 +9,20 @@
 
 namespace brisa::imaging {
 
-// True when the data of the first picture in `device` ends before the picture
-// does. `format` is QImageReader's name for it ("jpeg", "gif", "bmp"); other
-// formats answer false, their readers fail on their own (libpng does).
-// Reads from the device's current position; restores nothing.
-bool endsEarly(QIODevice& device, const QByteArray& format);
+struct PictureStructure {
+    // The data of the first picture ends before the picture does.
+    bool endsEarly = false;
+    // Decoding it holds data for every pixel at once, whatever size it is
+    // decoded at (a progressive JPEG's coefficients).
+    bool heldWhole = false;
+};
+
+// Walks the first picture in `device`. `format` is QImageReader's name for
+// it ("jpeg", "gif", "bmp"); other formats answer "complete", their readers
+// fail on their own (libpng does). A JPEG that ends inside its scan data
+// with every scan there is complete when libjpeg decodes all its blocks (it
+// may lack only its end marker). Reads from the device's current position;
+// restores nothing.
+PictureStructure checkStructure(QIODevice& device, const QByteArray& format);
 
 }  // namespace brisa::imaging

@@ -1,7 +1,7 @@
 # Sourced by the run and test scripts: installs the Debian packages the
 # project needs, those that are missing only, as root or through sudo.
 brisa_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
-    nlohmann-json3-dev libgtest-dev libbenchmark-dev libstb-dev time libvips-tools clang libclang-rt-dev
+    nlohmann-json3-dev libgtest-dev libbenchmark-dev libstb-dev libpng-dev libjpeg62-turbo-dev time libvips-tools clang libclang-rt-dev
     dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin
     fonts-ipafont-gothic poppler-utils"
 

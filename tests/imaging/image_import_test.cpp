@@ -105,37 +105,41 @@ TEST_F(ImportTest, AWidePictureIsStretchedNotCroppedOrPadded) {
 
 TEST_F(ImportTest, TransparentPixelsBecomeGreyAndEdgesKeepTheirColour) {
     // A red disc, anti-aliased, on a fully transparent background, shrunk
-    // from 210 x 210.
-    QImage picture(210, 210, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(QPointF(105, 105), 80, 80);
-    }
-    const std::string file = path("disc.png");
-    ASSERT_TRUE(writePicture(picture, file, "png"));
-    const ImportResult result = importOk(file);
-    ASSERT_TRUE(result.image);
-    EXPECT_EQ(result.image->pixel(0, 0), kFill);
-    EXPECT_EQ(result.image->pixel(69, 69), kFill);
-    EXPECT_EQ(result.image->pixel(35, 35), (Rgba{255, 0, 0, 255}));
-    // Every pixel is the fill or red: no dark fringe where the disc's edge
-    // met transparent black, and no grey mixed into the edge.
-    int edge = 0;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const Rgba p = result.image->pixel(x, y);
-            if (p == kFill) {
-                continue;
-            }
-            ASSERT_LE(maxChannelDistance(p, Rgba{255, 0, 0, 255}), 8) << x << "," << y;
-            ++edge;
+    // from 210 x 210 (the bicubic filter over every pixel) and from
+    // 2100 x 2100 (box-shrunk first).
+    for (const int side : {210, 2100}) {
+        SCOPED_TRACE(side);
+        QImage picture(side, side, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 0, 0));
+            painter.drawEllipse(QPointF(side / 2.0, side / 2.0), side * 0.38, side * 0.38);
         }
+        const std::string file = path("disc.png");
+        ASSERT_TRUE(writePicture(picture, file, "png"));
+        const ImportResult result = importOk(file);
+        ASSERT_TRUE(result.image);
+        EXPECT_EQ(result.image->pixel(0, 0), kFill);
+        EXPECT_EQ(result.image->pixel(69, 69), kFill);
+        EXPECT_EQ(result.image->pixel(35, 35), (Rgba{255, 0, 0, 255}));
+        // Every pixel is the fill or red: no dark fringe where the disc's edge
+        // met transparent black, and no grey mixed into the edge.
+        int edge = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Rgba p = result.image->pixel(x, y);
+                if (p == kFill) {
+                    continue;
+                }
+                ASSERT_LE(maxChannelDistance(p, Rgba{255, 0, 0, 255}), 8) << x << "," << y;
+                ++edge;
+            }
+        }
+        EXPECT_GT(edge, 1000);
     }
-    EXPECT_GT(edge, 1000);
 }
 
 TEST_F(ImportTest, AFullyTransparentPictureBecomesUniformGrey) {
