@@ -160,16 +160,8 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
 Menu startupMenu() { return Menu::startup(defaultProductImages()); }
 
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
-    // Opening a named pipe waits for a writer that may never come; the tool
-    // must not hang on whatever path a script hands it. Devices and folders
-    // go to the reader, which reads them or says why it cannot.
-    std::error_code ec;
-    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
-    if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
-        ReadResult result;
-        static_cast<FileResult&>(result) = FileResult::silentFailure(kNotARegularFile);
-        return result;
-    }
+    // The reader refuses a named pipe, socket or device without waiting on
+    // it, so whatever path a script hands the tool, it never hangs.
     return readMenuFile(path, *menu.library, *menu.groups, menu.images);
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a file could not be written or read
 inline constexpr int kExitUsage = 2;
 
-// Detail of a check that refuses a named pipe or socket.
+// What a picture file that is a named pipe or socket is refused with.
 inline constexpr const char* kNotARegularFile = "not a regular file";
 
 // The menu the editor holds right after start-up: the default menu with its
@@ -27,7 +27,7 @@ inline constexpr const char* kNotARegularFile = "not a regular file";
 Menu startupMenu();
 
 // Reads `path` as the editor's Open does, into `menu` (the start-up menu).
-// A named pipe or socket fails without being opened.
+// A named pipe, socket or device fails at once, with the reader's message.
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu);
 
 // The CRC field of every icon record the reader accepted, read from the file

@@ -1,13 +1,13 @@
 #include "menufile/menu_reader.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "menufile/file_access.h"
 #include "menufile/messages.h"
+#include "menufile/test_hooks.h"
 #include "model/menu.h"
 #include "model/utility.h"
 
@@ -42,15 +42,26 @@ public:
         return crc == library_.headerCrc ? HeaderCheck::Ok : HeaderCheck::CrcMismatch;
     }
 
+    // Why the header could not be read.
+    ReadResult shortHeader() {
+        if (std::string failure = source_.readFailure(); !failure.empty()) {
+            return fail(FileResult::failure(std::move(failure)));
+        }
+        if (source_.size() == 0) {
+            return fail(FileResult::failure(messages::kEmptyFile));
+        }
+        return fail(FileResult::failure(messages::endsInside(source_.size(), messages::kHeaderRecord)));
+    }
+
     ReadResult readRecords(bool& laneRecordRead) {
         if (library_.fileRevision != 1) {
             return fail(FileResult::failure(messages::kUnknownRevision));
         }
         if (library_.configOffset == 0) {
-            return fail(FileResult::silentFailure("the header gives no configuration record"));
+            return fail(FileResult::failure(messages::kNoConfigRecord));
         }
         if (!source_.readAt(library_.configOffset, &library_.config, sizeof(MenuConfig))) {
-            return fail(pastEnd("the configuration record"));
+            return fail(cannotRead(messages::kConfigRecord, library_.configOffset));
         }
         if (!crcMatches(library_.config)) {
             return fail(FileResult::failure(messages::kConfigCrc));
@@ -60,7 +71,7 @@ public:
                 continue;
             }
             if (!source_.readAt(library_.productOffsets[i], &library_.products[i], sizeof(Product))) {
-                return fail(pastEnd("product " + std::to_string(i + 1)));
+                return fail(cannotRead(messages::productRecord(i + 1), library_.productOffsets[i]));
             }
             if (!crcMatches(library_.products[i])) {
                 return fail(FileResult::failure(messages::productCrc(i + 1)));
@@ -80,7 +91,7 @@ public:
                                                 "image " + std::to_string(k + 1) + " has no record"));
             }
             if (!source_.readAt(library_.iconOffsets[k], icon.get(), sizeof(Icon))) {
-                return fail(pastEnd("image " + std::to_string(k + 1)));
+                return fail(cannotRead(messages::imageRecord(k + 1), library_.iconOffsets[k]));
             }
             if (!crcMatches(*icon)) {
                 return fail(FileResult::failure(messages::imageCrc(k + 1)));
@@ -88,10 +99,10 @@ public:
             images_.appendFromIcon(*icon);
         }
         if (library_.groupsOffset == 0) {
-            return fail(FileResult::silentFailure("the header gives no groups record"));
+            return fail(FileResult::failure(messages::kNoGroupsRecord));
         }
         if (!source_.readAt(library_.groupsOffset, &groups_, sizeof(ProductGroups_Tag))) {
-            return fail(pastEnd("the groups record"));
+            return fail(cannotRead(messages::kGroupsRecord, library_.groupsOffset));
         }
         if (!crcMatches(groups_)) {
             return fail(FileResult::failure(messages::kGroupsCrc));
@@ -107,7 +118,7 @@ public:
         laneRecordRead = false;
         if (layout_ == MenuLayout::Current && library_.laneProductsOffset != 0) {
             if (!source_.readAt(library_.laneProductsOffset, &library_.lanes, sizeof(LaneProducts))) {
-                return fail(pastEnd("the lane record"));
+                return fail(cannotRead(messages::kLaneRecord, library_.laneProductsOffset));
             }
             if (!crcMatches(library_.lanes)) {
                 return fail(FileResult::failure(messages::kLaneProductsCrc));
@@ -129,8 +140,20 @@ private:
         return result;
     }
 
-    static FileResult pastEnd(const std::string& what) {
-        return FileResult::silentFailure(what + " lies beyond the end of the file");
+    // Why `record`, at `position`, could not be read: where the file ends
+    // compared with where the header puts it, or the medium's own failure.
+    FileResult cannotRead(const std::string& record, std::int64_t position) const {
+        if (std::string failure = source_.readFailure(); !failure.empty()) {
+            return FileResult::failure(std::move(failure));
+        }
+        if (position < 0) {
+            return FileResult::failure(messages::beforeStart(record, position));
+        }
+        const std::uint64_t size = source_.size();
+        if (static_cast<std::uint64_t>(position) >= size) {
+            return FileResult::failure(messages::endsBefore(size, record, position));
+        }
+        return FileResult::failure(messages::endsInside(size, record));
     }
 
     RecordSource& source_;
@@ -141,33 +164,34 @@ private:
 };
 
 // Larger than any menu file the writer makes (423198 bytes with 40 images).
-constexpr std::uintmax_t kWholeFileLimit = 1024 * 1024;
+constexpr std::uint64_t kWholeFileLimit = 1024 * 1024;
 
-ReadResult silent(std::string detail, MenuLayout layout) {
-    ReadResult result;
-    static_cast<FileResult&>(result) = FileResult::silentFailure(std::move(detail));
-    result.layout = layout;
-    return result;
-}
-
-class StreamSource final : public RecordSource {
+// A file record by record, through its open handle.
+class FileSource final : public RecordSource {
 public:
-    explicit StreamSource(std::ifstream& stream) : stream_(stream) {}
+    FileSource(const FileHandle& file, std::uint64_t size, const std::filesystem::path& path)
+        : file_(file), size_(size), path_(path) {}
     bool readAt(std::int64_t position, void* destination, std::size_t count) override {
         if (position < 0) {
             return false;
         }
-        stream_.clear();
-        stream_.seekg(static_cast<std::streamoff>(position));
-        if (!stream_) {
-            return false;
+        std::error_code error;
+        if (file_.readAt(static_cast<std::uint64_t>(position), destination, count, error)) {
+            return true;
         }
-        stream_.read(static_cast<char*>(destination), static_cast<std::streamsize>(count));
-        return static_cast<std::size_t>(stream_.gcount()) == count;
+        if (error) {
+            failure_ = messages::couldNot("read", displayName(path_), errorText(error));
+        }
+        return false;
     }
+    std::uint64_t size() const override { return size_; }
+    std::string readFailure() const override { return failure_; }
 
 private:
-    std::ifstream& stream_;
+    const FileHandle& file_;
+    std::uint64_t size_;
+    const std::filesystem::path& path_;
+    std::string failure_;
 };
 
 class MemorySource final : public RecordSource {
@@ -181,10 +205,17 @@ public:
         std::memcpy(destination, bytes_.data() + position, count);
         return true;
     }
+    std::uint64_t size() const override { return bytes_.size(); }
 
 private:
     std::span<const std::uint8_t> bytes_;
 };
+
+ReadResult failedRead(std::string message) {
+    ReadResult result;
+    static_cast<FileResult&>(result) = FileResult::failure(std::move(message));
+    return result;
+}
 
 }  // namespace
 
@@ -205,7 +236,7 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
     LayoutReader::HeaderCheck header = current.readHeader();
     if (header == LayoutReader::HeaderCheck::Short) {
-        return silent("the file is shorter than its header", layout);
+        return current.shortHeader();
     }
     LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images);
     LayoutReader* reader = &current;
@@ -214,7 +245,7 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
         reader = &earlier;
         header = earlier.readHeader();
         if (header == LayoutReader::HeaderCheck::Short) {
-            return silent("the file is shorter than its header", layout);
+            return earlier.shortHeader();
         }
         if (header == LayoutReader::HeaderCheck::CrcMismatch) {
             ReadResult result;
@@ -235,36 +266,46 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
 
 ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
                         ImageList& images) {
-    std::error_code ec;
-    errno = 0;
-    std::ifstream stream;
-    if (!std::filesystem::is_directory(path, ec)) {
-        stream.open(path, std::ios::binary);
-    } else {
-        errno = EISDIR;
+    OpenError opening;
+    const FileHandle file = FileHandle::openForReading(path, opening);
+    if (!file) {
+        return failedRead(messages::couldNot("open", displayName(path), opening.reason()));
     }
-    if (!stream.is_open()) {
-        const int error = errno;
-        const std::u8string name = path.u8string();
-        ReadResult result;
-        static_cast<FileResult&>(result) = FileResult::failure(
-            "Could not open \"" + std::string(name.begin(), name.end()) + "\": " +
-            (error != 0 ? std::generic_category().message(error) : std::string("the file cannot be read")));
-        return result;
+    if (test_hooks::afterOpenForReading) {
+        test_hooks::afterOpenForReading(path);
+    }
+    // Everything below is asked of the open file, never of the name again:
+    // a save elsewhere may have put another file there by now.
+    FileFacts facts;
+    std::error_code error;
+    if (!file.facts(facts, error)) {
+        return failedRead(messages::couldNot("open", displayName(path), errorText(error)));
     }
     // A menu file is at most a few hundred kilobytes: one read brings it in
-    // and the records are checked in memory. Anything else (a device, an
-    // empty or odd file, a foreign one whose header points far away) is read
-    // record by record.
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0 && size <= kWholeFileLimit) {  // an error for anything but a regular file
-        const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
-        stream.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
-        MemorySource source(std::span<const std::uint8_t>(bytes.get(), static_cast<std::size_t>(stream.gcount())));
-        return readMenu(source, library, groups, images);
+    // and the records are checked in memory. A larger file (a foreign one
+    // whose header points far away) is read record by record.
+    ReadResult result;
+    if (facts.size <= kWholeFileLimit) {
+        const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(facts.size));
+        const std::span<const std::uint8_t> whole(bytes.get(), static_cast<std::size_t>(facts.size));
+        if (!file.readAt(0, bytes.get(), whole.size(), error)) {
+            // Shorter than it said a moment ago: someone is rewriting it.
+            return failedRead(messages::couldNot(
+                "read", displayName(path), error ? errorText(error) : std::string(messages::kChangedWhileRead)));
+        }
+        MemorySource source(whole);
+        result = readMenu(source, library, groups, images);
+        if (result.ok) {
+            result.stamp = FileStamp{true, facts.size, facts.modified, contentHash(whole)};
+        }
+    } else {
+        FileSource source(file, facts.size, path);
+        result = readMenu(source, library, groups, images);
+        if (result.ok && !stampOf(file, result.stamp)) {
+            result.stamp = {};
+        }
     }
-    StreamSource source(stream);
-    return readMenu(source, library, groups, images);
+    return result;
 }
 
 ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,

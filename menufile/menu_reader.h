@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "menufile/file_result.h"
 #include "model/product_image.h"
@@ -24,8 +25,13 @@ class RecordSource {
 public:
     virtual ~RecordSource() = default;
     // Reads exactly `count` bytes at `position`; false when the source ends
-    // first or the position is negative.
+    // first, the position is negative or reading failed.
     virtual bool readAt(std::int64_t position, void* destination, std::size_t count) = 0;
+    // Its length in bytes, for saying where a file ends.
+    virtual std::uint64_t size() const = 0;
+    // After a failed readAt: the message for a failure of the medium (a read
+    // error), or empty when the bytes simply were not there.
+    virtual std::string readFailure() const { return {}; }
 };
 
 // Reads a menu from `source`. Every record is checked against its CRC as it
@@ -34,7 +40,11 @@ public:
 // (a product or lane record with offset 0) keep their current contents.
 ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images);
 
-// The same for a file; failing to open it is reported with the system's reason.
+// The same for a file. Anything but a regular file (a folder, device, named
+// pipe, socket) is refused without waiting on it; failing to open the file
+// is reported with the system's reason. Everything known about the file
+// comes from the one handle it is read through; on success `stamp` holds its
+// size, modification time and content hash.
 ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
                         ImageList& images);
 

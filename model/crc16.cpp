@@ -10,7 +10,7 @@
 #define BRISA_CRC_CLMUL_TARGET __attribute__((target("pclmul,sse2")))
 #define BRISA_CRC_WIDE_TARGET __attribute__((target("avx512f,vpclmulqdq,pclmul,sse2")))
 #include <immintrin.h>
-#elif defined(_M_X64)
+#elif defined(_MSC_VER) && defined(_M_X64)
 #define BRISA_CRC_CLMUL 1
 #define BRISA_CRC_CLMUL_TARGET
 #define BRISA_CRC_WIDE_TARGET
@@ -136,7 +136,7 @@ BRISA_CRC_CLMUL_TARGET inline __m128i load(const std::uint8_t* bytes) {
 }
 
 bool detectCarrylessMultiply() {
-#if defined(_M_X64)
+#if defined(_MSC_VER)  // MinGW's GCC defines _M_X64 too, but has no __cpuid
     int registers[4] = {};
     __cpuid(registers, 1);
     return (registers[2] & (1 << 1)) != 0;
@@ -149,7 +149,7 @@ bool detectCarrylessMultiply() {
 // 512-bit registers need the processor's instructions and the system's
 // support for saving those registers.
 bool detectWideCarrylessMultiply() {
-#if defined(_M_X64)
+#if defined(_MSC_VER)
     int registers[4] = {};
     __cpuid(registers, 1);
     const bool osSavesYmm = (registers[2] & (1 << 27)) != 0;

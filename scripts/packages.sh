@@ -3,7 +3,8 @@
 brisa_packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
     nlohmann-json3-dev libgtest-dev libbenchmark-dev libstb-dev libpng-dev libjpeg62-turbo-dev time libvips-tools clang libclang-rt-dev
     dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin
-    fonts-ipafont-gothic poppler-utils"
+    fonts-ipafont-gothic poppler-utils libxxhash-dev
+    g++-mingw-w64-x86-64-posix googletest wine wine64"
 
 brisa_install_packages() {
     local missing=""

@@ -94,13 +94,14 @@ TEST_F(CliTest, CheckReportsEachFileAsTheReaderDoes) {
     struct Case {
         std::string file;
         bool ok;
-        std::string message;  // "" where the reader shows none
+        std::string message;
         bool detailExpected;
     };
     const std::vector<Case> cases = {
         {path("menu.cbr"), true, "", false},
         {withBytes("damaged.cbr", damaged), false, messages::productCrc(5), true},
-        {withBytes("short.cbr", shortFile), false, "", true},
+        {withBytes("short.cbr", shortFile), false,
+         "File read failed. The file ends after 1000 bytes, inside Product# 1!", true},
         {path("absent.cbr"), false, openFailure(path("absent.cbr")), true},
     };
     std::vector<std::string> files;
@@ -147,7 +148,8 @@ TEST_F(CliTest, CheckDoesNotWaitOnANamedPipe) {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     const Outcome outcome = runTool({"check", path("pipe")});
     EXPECT_EQ(outcome.status, cli::kExitFailed);
-    EXPECT_EQ(outcome.out, path("pipe") + ": failed: " + cli::kNotARegularFile + "\n");
+    EXPECT_EQ(outcome.out, path("pipe") + ": failed: " +
+                               messages::couldNot("open", path("pipe"), messages::kIsPipe) + "\n");
 }
 #endif
 

@@ -2,6 +2,9 @@
 // editor's import, and back out as PNG files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "imaging/image_import.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/menu_fixture.h"
+#include "menufile/messages.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_pictures.h"
 
 using namespace brisa;
@@ -134,5 +139,66 @@ TEST_F(ImagesTest, UnreadableMenusFoldersAndUsage) {
         EXPECT_EQ(runTool(args).status, cli::kExitUsage) << args.back();
     }
 }
+
+#ifdef __linux__
+// The tool itself, run as a user who may not write the menu's folder, on a
+// disk too full for the twelve pictures: the menu stays as it was and the
+// tool says so; with room for just the growth, the new menu is whole.
+TEST_F(ImagesTest, AddOnANearlyFullDiskInAFolderTheUserCannotWrite) {
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 12; ++i) {
+        pictures.push_back(picture("p" + std::to_string(i) + ".png", QColor(20 * i, 255 - 20 * i, 90), "png"));
+    }
+    const std::filesystem::path disk = path("disk");
+    const std::filesystem::path menu = disk / "menus" / "menu.cbr";
+    const std::size_t grown = menuFileSize(29);
+    for (const std::uint64_t free : {std::uint64_t{16 * 1024}, grown - menu_.size() + 16 * 1024}) {
+        SCOPED_TRACE(free);
+        std::filesystem::create_directories(disk);
+        const SmallDiskOutcome outcome = runOnSmallDisk({
+            disk,
+            1024 * 1024,
+            [&] {
+                std::filesystem::create_directory(disk / "menus");
+                writeBytes(menu, menu_);
+                std::filesystem::permissions(disk / "menus", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+                leaveFree(disk, free);
+            },
+            [&] {
+                std::vector<std::string> args = {BRISA_CBR_PROGRAM, "images", "add", menu.string()};
+                args.insert(args.end(), pictures.begin(), pictures.end());
+                std::vector<char*> argv;
+                for (std::string& arg : args) {
+                    argv.push_back(arg.data());
+                }
+                argv.push_back(nullptr);
+                ::execv(argv[0], argv.data());
+                return 126;
+            },
+            [&] {
+                const Bytes now = readBytes(menu);
+                const cli::LoadedMenu loaded = cli::loadMenu(menu.string());
+                std::printf("%s\n", now == menu_ ? "old"
+                                     : loaded.result.ok ? (std::to_string(loaded.menu.images.count()) + " images").c_str()
+                                                        : loaded.result.message.c_str());
+            },
+        });
+        std::filesystem::remove(disk);
+        if (!outcome.available) {
+            GTEST_SKIP() << "no mount namespace for a small disk here: " << outcome.why;
+        }
+        if (free < grown - menu_.size()) {
+            EXPECT_EQ(outcome.status, cli::kExitFailed);
+            EXPECT_EQ(outcome.output, std::string(cli::kProgramName) + ": " +
+                                          messages::couldNot("write", menu.string(), std::strerror(ENOSPC)) +
+                                          messages::kFileUnchanged + "\nold\n");
+        } else {
+            EXPECT_EQ(outcome.status, cli::kExitOk) << outcome.output;
+            EXPECT_TRUE(outcome.output.ends_with(pictures[11] + ": image 28\n29 images\n")) << outcome.output;
+        }
+    }
+}
+#endif
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <cstddef>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,12 +17,22 @@
 #include "tests/support/temp_folder.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "menufile/file_access.h"
+#include "menufile/file_stamp.h"
 #include "menufile/messages.h"
+#include "menufile/test_hooks.h"
 #include "model/utility.h"
+
+#ifdef __unix__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 
 using namespace brisa;
 using brisa::test::Bytes;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -338,7 +350,7 @@ TEST(MenuReader, GroupCountFromTheFile) {
 struct Damage {
     const char* name;
     std::function<void(Bytes&)> apply;
-    std::string message;  // empty: the editor shows nothing
+    std::string message;
 };
 
 TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
@@ -346,7 +358,7 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
     const Damage damages[] = {
         {"header byte", [](Bytes& b) { b[2] ^= 0x01; }, messages::kHeaderCrc},
         {"revision", [](Bytes& b) { poke<std::uint16_t>(b, 2, 2); resealHeader(b); }, messages::kUnknownRevision},
-        {"no configuration", [](Bytes& b) { poke<std::int32_t>(b, 4, 0); resealHeader(b); }, ""},
+        {"no configuration", [](Bytes& b) { poke<std::int32_t>(b, 4, 0); resealHeader(b); }, messages::kNoConfigRecord},
         {"configuration byte", [](Bytes& b) { b[336 + 5] ^= 0x10; }, messages::kConfigCrc},
         {"product 6 name", [](Bytes& b) { b[productAt(5) + 10] ^= 0x20; }, "File read failed. Product# 6 CRC error!"},
         {"product 40 alarm", [](Bytes& b) { b[productAt(39) + 680] ^= 0x01; }, "File read failed. Product# 40 CRC error!"},
@@ -355,15 +367,29 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         {"image count 0", [](Bytes& b) { b[336 + 2] = 0; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
         {"image count 41", [](Bytes& b) { b[336 + 2] = 41; reseal(b, 336, kMenuConfigBytes); }, messages::kImageListCorrupted},
         {"image 3 pixel", [](Bytes& b) { b[iconAt(2) + 5000] ^= 0x04; }, "File read failed. Image# 3 CRC error!"},
-        {"no groups", [](Bytes& b) { poke<std::int32_t>(b, 328, 0); resealHeader(b); }, ""},
+        {"no groups", [](Bytes& b) { poke<std::int32_t>(b, 328, 0); resealHeader(b); }, messages::kNoGroupsRecord},
         {"groups byte", [groupsAt](Bytes& b) { b[groupsAt(b) + 100] ^= 0x01; }, messages::kGroupsCrc},
         {"lane byte", [](Bytes& b) { b[194938 + 20] ^= 0x01; }, messages::kLaneProductsCrc},
-        {"cut inside the groups", [groupsAt](Bytes& b) { b.resize(groupsAt(b) + 100); }, ""},
-        {"cut inside the header", [](Bytes& b) { b.resize(300); }, ""},
-        {"empty", [](Bytes& b) { b.clear(); }, ""},
-        {"negative product offset", [](Bytes& b) { poke<std::int32_t>(b, 8, -692); resealHeader(b); }, ""},
-        {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); }, ""},
-        {"lane record beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); }, ""},
+        // Files that end too early say where they end and what they cut.
+        {"empty", [](Bytes& b) { b.clear(); }, "File read failed. The file is empty!"},
+        {"cut inside the header", [](Bytes& b) { b.resize(300); },
+         "File read failed. The file ends after 300 bytes, inside the header!"},
+        {"cut inside the configuration", [](Bytes& b) { b.resize(340); },
+         "File read failed. The file ends after 340 bytes, inside the configuration record!"},
+        {"cut inside product 6", [](Bytes& b) { b.resize(productAt(5) + 10); },
+         "File read failed. The file ends after 3822 bytes, inside Product# 6!"},
+        {"cut inside image 5", [](Bytes& b) { b.resize(iconAt(4) + 100); },
+         "File read failed. The file ends after 67404 bytes, inside Image# 5!"},
+        {"cut inside the groups", [groupsAt](Bytes& b) { b.resize(groupsAt(b) + 100); },
+         "File read failed. The file ends after 195232 bytes, inside the groups record!"},
+        {"negative product offset", [](Bytes& b) { poke<std::int32_t>(b, 8, -692); resealHeader(b); },
+         "File read failed. The header puts Product# 1 at byte -692, before the start of the file!"},
+        {"icon beyond the end", [](Bytes& b) { poke<std::int32_t>(b, 168, 0x7FFFFFF0); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, before Image# 1 at byte 2147483632!"},
+        {"lane record at the very end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197384); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, before the lane record at byte 197384!"},
+        {"lane record past the end", [](Bytes& b) { poke<std::int32_t>(b, 332, 197380); resealHeader(b); },
+         "File read failed. The file ends after 197384 bytes, inside the lane record!"},
     };
     Menu saved = test::defaultMenu();
     const Bytes good = write(saved);
@@ -398,10 +424,156 @@ TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     Menu loaded = test::defaultMenu(0);
     const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("missing.cbr"), std::string::npos) << missing.message;
+    EXPECT_TRUE(missing.message.starts_with(
+        messages::couldNot("open", displayName(dir / "missing.cbr"), "")))
+        << missing.message;
+#ifndef _WIN32
     EXPECT_NE(missing.message.find("No such file"), std::string::npos) << missing.message;
+#endif
 
     const ReadResult folder = readMenuFile(dir.path(), *loaded.library, *loaded.groups, loaded.images);
     EXPECT_FALSE(folder.ok);
-    EXPECT_FALSE(folder.message.empty());
+    EXPECT_EQ(folder.message, messages::couldNot("open", displayName(dir.path()), messages::kIsFolder));
+}
+
+#ifdef __unix__
+// What is not a regular file is refused before it is read, and opening one
+// never waits: a named pipe nobody writes to would otherwise hold the read
+// (and the editor) until somebody did.
+TEST(MenuReader, RefusesPipesAndDevicesAtOnce) {
+    TempDir dir;
+    const fs::path pipe = dir / "pipe.cbr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {{pipe, messages::kIsPipe}, {"/dev/null", messages::kIsDevice}, {"/dev/zero", messages::kIsDevice}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        auto reading = std::async(std::launch::async, [&] {
+            Menu loaded = test::defaultMenu(0);
+            return readMenuFile(c.path, *loaded.library, *loaded.groups, loaded.images);
+        });
+        if (reading.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read is still waiting after a second";
+            // Let it go: a writer that comes and goes ends a blocked open.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        const ReadResult result = reading.get();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, messages::couldNot("open", displayName(c.path), c.reason));
+    }
+}
+#endif
+
+#ifndef _WIN32
+// The size and the bytes come from the one open file: replacing the file
+// between opening it and asking its size (as a save by another program does)
+// must not mix the new file's size with the old file's bytes. (Windows lets
+// no program replace a file another one holds open.)
+TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
+    TempDir dir;
+    Menu big = test::defaultMenu(16);
+    Menu small = test::defaultMenu(0);
+    const Bytes bigFile = write(big);
+    test::writeFile(dir / "menu.cbr", bigFile);
+    test::writeFile(dir / "other.cbr", write(small));
+    static fs::path replacement;
+    replacement = dir / "other.cbr";
+    struct Hook {
+        Hook() {
+            test_hooks::afterOpenForReading = [](const fs::path& path) {
+                std::error_code ec;
+                fs::rename(replacement, path, ec);
+                EXPECT_FALSE(ec) << ec.message();
+            };
+        }
+        ~Hook() { test_hooks::afterOpenForReading = nullptr; }
+    };
+    Menu loaded = test::defaultMenu(3);
+    const ReadResult result = [&] {
+        Hook hook;
+        return readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    }();
+
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(loaded.images.count(), 17);
+    EXPECT_TRUE(loaded.sameRecords(big));
+    EXPECT_EQ(result.stamp.size, bigFile.size());
+    EXPECT_EQ(result.stamp.contentHash, contentHash(bigFile));
+    EXPECT_EQ(test::readFile(dir / "menu.cbr").size(), 40296U);  // the other file is there now
+}
+#endif
+
+// ---- what was last read or written, against the disk -----------------------
+
+TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
+    TempDir dir;
+    Menu menu = test::defaultMenu(2);
+    const FileResult written = writeMenuFile(dir / "menu.cbr", *menu.library, *menu.groups, menu.images);
+    ASSERT_TRUE(written.ok);
+    const Bytes bytes = test::readFile(dir / "menu.cbr");
+    EXPECT_TRUE(written.stamp.known);
+    EXPECT_EQ(written.stamp.size, bytes.size());
+    EXPECT_EQ(written.stamp.contentHash, contentHash(bytes));
+#ifndef _WIN32
+    EXPECT_EQ(written.stamp.modified,
+              std::chrono::duration_cast<std::chrono::nanoseconds>(
+                  fs::last_write_time(dir / "menu.cbr").time_since_epoch())
+                  .count() +
+                  (std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::file_clock::to_sys(fs::file_time_type{}).time_since_epoch()))
+                      .count());
+#endif
+
+    Menu loaded = test::defaultMenu(0);
+    const ReadResult read = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.stamp, written.stamp);
+
+    Bytes damaged = bytes;
+    damaged[500] ^= 1;
+    test::writeFile(dir / "bad.cbr", damaged);
+    EXPECT_FALSE(readMenuFile(dir / "bad.cbr", *loaded.library, *loaded.groups, loaded.images).stamp.known);
+}
+
+TEST(FileStamp, TheDiskIsComparedByItsContents) {
+    TempDir dir;
+    const fs::path file = dir / "menu.cbr";
+    Menu menu = test::defaultMenu(1);
+    const FileStamp saved = writeMenuFile(file, *menu.library, *menu.groups, menu.images).stamp;
+    const Bytes bytes = test::readFile(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unchanged);
+
+    // Touched, or saved again with the very same bytes: nothing to lose.
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unchanged);
+
+    // One byte more or less, or one byte different at the same length and
+    // the same modification time: changed.
+    const auto when = fs::last_write_time(file);
+    Bytes other = bytes;
+    other[1000] ^= 0x40;
+    test::writeFile(file, other);
+    fs::last_write_time(file, when);
+    const DiskCheck changed = checkAgainstDisk(file, saved);
+    EXPECT_EQ(changed.state, DiskState::Changed);
+    EXPECT_EQ(changed.now.contentHash, contentHash(other));
+    test::writeFile(file, Bytes(bytes.begin(), bytes.end() - 1));
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Changed);
+
+    fs::remove(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Gone);
+    fs::create_directory(file);
+    EXPECT_EQ(checkAgainstDisk(file, saved).state, DiskState::Unreadable);
+    EXPECT_EQ(checkAgainstDisk(dir / "absent" / "menu.cbr", saved).state, DiskState::Gone);
+
+    // Nothing read or written yet: any file there is news.
+    fs::remove(file);
+    test::writeFile(file, bytes);
+    EXPECT_EQ(checkAgainstDisk(file, FileStamp{}).state, DiskState::Changed);
 }

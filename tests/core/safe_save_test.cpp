@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
 #include "menufile/safe_file.h"
 #include "tests/support/file_size_limit.h"
+#include "model/utility.h"
 #include "tests/support/menu_bytes.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_folder.h"
 
 #ifdef __unix__
@@ -110,7 +113,12 @@ TEST_P(SafeSave, ANewFileOrAReplacedOneAndNothingElse) {
 
     const FileResult noFolder = save(dir / "absent" / "menu.cbr", bytes);
     EXPECT_FALSE(noFolder.ok);
-    EXPECT_EQ(noFolder.message, messages::couldNot("create", displayName(dir / "absent" / "menu.cbr"), reason(ENOENT)));
+#ifdef _WIN32
+    const std::string noSuchFolder = windowsErrorText(3);  // ERROR_PATH_NOT_FOUND
+#else
+    const std::string noSuchFolder = reason(ENOENT);
+#endif
+    EXPECT_EQ(noFolder.message, messages::couldNot("create", displayName(dir / "absent" / "menu.cbr"), noSuchFolder));
     EXPECT_FALSE(fs::exists(dir / "absent"));
 }
 
@@ -175,7 +183,7 @@ TEST_P(SafeSave, WritesThroughSymbolicLinksAndKeepsThem) {
     fs::create_symlink("loop-a.cbr", dir / "loop-b.cbr");
     const FileResult loop = save(dir / "loop-a.cbr", bytes);
     EXPECT_FALSE(loop.ok);
-    EXPECT_EQ(loop.message, messages::couldNot("open", displayName(dir / "loop-a.cbr"), reason(ELOOP)));
+    EXPECT_EQ(loop.message, messages::couldNot("write", displayName(dir / "loop-a.cbr"), reason(ELOOP)));
     EXPECT_TRUE(fs::is_symlink(dir / "loop-a.cbr"));
 }
 
@@ -278,13 +286,13 @@ std::vector<FileResult> withoutFolderWrite(const fs::path& folder, const std::fu
     std::vector<FileResult> results;
     for (std::size_t at = 0; at < report.size();) {
         const std::size_t end = report.find('\n', at);
-        results.push_back(FileResult{report[at] == '1', report.substr(at + 1, end - at - 1), {}});
+        results.push_back(FileResult{report[at] == '1', report.substr(at + 1, end - at - 1), {}, {}});
         at = end + 1;
     }
     return results;
 }
 
-TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
+TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileRewrittenInPlace) {
     const fs::path folder = dir / "shared";
     fs::create_directory(folder);
     const auto writable = [&](const char* name, fs::perms perms) {
@@ -297,23 +305,27 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     writable("menu.cbr", everyone);
     writable("half.cbr", everyone);
     writable("locked.cbr", readOnly);
+    writable("smaller.cbr", everyone);
     struct stat before {};
     ASSERT_EQ(::stat((folder / "menu.cbr").c_str(), &before), 0);
 
     const Method method = GetParam();
+    const Bytes smaller = fileOf(0);
     const std::vector<FileResult> results = withoutFolderWrite(folder, [&] {
         std::vector<FileResult> done;
         done.push_back(::save(folder / "menu.cbr", bytes, method));
         done.push_back(::save(folder / "other.cbr", bytes, method));
         done.push_back(::save(folder / "locked.cbr", bytes, method));
         {
-            // Runs out of room half way, as on a full disk.
-            test::FileSizeLimit limit(bytes.size() / 2);
+            // Runs out of room half way through the new contents, as a disk
+            // that fills while the save runs: the old ones go back.
+            test::FileSizeLimit limit((old.size() + bytes.size()) / 2);
             done.push_back(::save(folder / "half.cbr", bytes, method));
         }
+        done.push_back(::save(folder / "smaller.cbr", smaller, method));
         return done;
     });
-    ASSERT_EQ(results.size(), 4U);
+    ASSERT_EQ(results.size(), 5U);
 
     EXPECT_TRUE(results[0].ok) << results[0].message;
     EXPECT_EQ(readFile(folder / "menu.cbr"), bytes);
@@ -325,22 +337,85 @@ TEST_P(SafeSave, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
     EXPECT_FALSE(results[1].ok);
     EXPECT_EQ(results[1].message, messages::couldNot("create", displayName(folder / "other.cbr"), reason(EACCES)));
     EXPECT_FALSE(results[2].ok);
-    EXPECT_EQ(results[2].message, messages::couldNot("open", displayName(folder / "locked.cbr"), reason(EACCES)));
+    EXPECT_EQ(results[2].message, messages::couldNot("write", displayName(folder / "locked.cbr"), reason(EACCES)));
     EXPECT_EQ(readFile(folder / "locked.cbr"), old);
 
-    // In place there is no old file to keep: the header goes last, so a save
-    // that stops half way leaves a file the reader refuses.
     EXPECT_FALSE(results[3].ok);
-    EXPECT_EQ(results[3].message, messages::couldNot("write", displayName(folder / "half.cbr"), reason(EFBIG)));
-    const Bytes half = readFile(folder / "half.cbr");
-    ASSERT_GE(half.size(), static_cast<std::size_t>(kHeaderBytes));
-    EXPECT_EQ(Bytes(half.begin(), half.begin() + kHeaderBytes), Bytes(kHeaderBytes, 0));
-    Menu loaded = test::defaultMenu(0);
-    EXPECT_FALSE(readMenuBytes(half, *loaded.library, *loaded.groups, loaded.images).ok);
+    EXPECT_EQ(results[3].message, messages::couldNot("write", displayName(folder / "half.cbr"), reason(EFBIG)) +
+                                      messages::kFileUnchanged);
+    EXPECT_EQ(readFile(folder / "half.cbr"), old);
 
-    EXPECT_EQ(dir.entries("shared"), (std::vector<std::string>{"half.cbr", "locked.cbr", "menu.cbr"}));
+    // A shorter file is cut to its new length.
+    EXPECT_TRUE(results[4].ok) << results[4].message;
+    EXPECT_EQ(readFile(folder / "smaller.cbr"), smaller);
+
+    EXPECT_EQ(dir.entries("shared"), (std::vector<std::string>{"half.cbr", "locked.cbr", "menu.cbr", "smaller.cbr"}));
 }
 #endif
+
+// A name at the limit (255 bytes on Linux) can be saved again and again:
+// the temporary names beside it stay within the limit too, however long the
+// name and whatever characters it is made of.
+TEST_P(SafeSave, NamesUpToTheLimitSaveOverAndOverInAsciiAndMultibyteCharacters) {
+    struct Case {
+        const char* what;
+        std::string unit;  // repeated to fill the name
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"ASCII 240", "m", 240}, {"ASCII 247", "m", 247}, {"ASCII 248", "m", 248}, {"ASCII 255", "m", 255},
+        {"two-byte 250", "\xC3\xA9", 250},           // é
+        {"three-byte 255", "\xE6\x97\xA5", 255},     // 日
+        {"four-byte 252", "\xF0\x9F\x8D\x9F", 252},  // 🍟
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name;
+        while (name.size() + c.unit.size() + 4 <= c.bytes) {
+            name += c.unit;
+        }
+        name.append(c.bytes - name.size() - 4, 'x');
+        name += ".cbr";
+        ASSERT_EQ(name.size(), c.bytes);
+        const fs::path file = dir.path() / pathFromUtf8(name);
+        for (const Bytes* contents : {&old, &bytes, &old}) {
+            const FileResult result = save(file, *contents);
+            ASSERT_TRUE(result.ok) << result.message;
+            EXPECT_EQ(readFile(file), *contents);
+        }
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+        fs::remove(file);
+    }
+}
+
+// The names a save puts beside the target for a moment: hidden, within the
+// limit, never a character cut in two, and distinct for long names that
+// begin alike.
+TEST(SafeSaveNames, PendingNamesStayWithinTheLimit) {
+    const auto valid = [](const std::string& text) {
+        return Utility_convertUnicodeToUtf8(Utility_convertUtf8ToUnicode(
+                   reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) == text;
+    };
+    EXPECT_EQ(pendingNameFor("/menus/menu.cbr"), fs::path("/menus/.menu.cbr.saving"));
+    const std::string common(200, 'a');
+    for (const std::string& unit : {std::string("b"), std::string("\xC3\xA9"), std::string("\xE6\x97\xA5")}) {
+        std::string first = common;
+        while (first.size() < 250) {
+            first += unit;
+        }
+        std::string second = first;
+        second.replace(second.size() - unit.size(), unit.size(), "z");
+        const fs::path pendingA = pendingNameFor(fs::path("/menus") / pathFromUtf8(first)).filename();
+        const std::string a = displayName(pendingA);
+        const std::string b = displayName(pendingNameFor(fs::path("/menus") / pathFromUtf8(second)).filename());
+        EXPECT_LE(a.size(), 255U);
+        EXPECT_LE(pendingA.native().size(), 255U);  // UTF-16 units on Windows
+        EXPECT_TRUE(a.starts_with("." + common)) << a;
+        EXPECT_TRUE(a.ends_with(".saving")) << a;
+        EXPECT_TRUE(valid(a)) << a;
+        EXPECT_NE(a, b);
+    }
+}
 
 #ifdef __linux__
 TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
@@ -352,9 +427,77 @@ TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
         result = save(dir / "menu.cbr", bytes);
     }
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, messages::couldNot("write", displayName(dir / "menu.cbr"), reason(EFBIG)));
+    EXPECT_EQ(result.message,
+              messages::couldNot("write", displayName(dir / "menu.cbr"), reason(EFBIG)) + messages::kFileUnchanged);
     EXPECT_EQ(readFile(dir / "menu.cbr"), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"menu.cbr"});
+}
+
+// ---- a full disk in a folder the user cannot write -----------------------
+
+// The save must rewrite the file in place there. On a real file system that
+// is (nearly) full, every save either leaves the old file whole and says so,
+// or leaves the new file whole.
+TEST_P(SafeSave, OnANearlyFullDiskInAFolderTheUserCannotWriteTheOldOrTheNewFileStaysWhole) {
+    const Bytes small = fileOf(0);    // 40296 bytes
+    const Bytes large = fileOf(16);   // 197384
+    const Bytes larger = fileOf(28);  // 315200
+    Bytes sameLength = large;
+    sameLength[1000] ^= 0x01;
+    struct Case {
+        const char* name;
+        const Bytes* before;
+        const Bytes* after;
+        std::uint64_t free;  // left on the disk before the save
+        bool saved;
+    };
+    const Case cases[] = {
+        {"grows, no room", &large, &larger, 16 * 1024, false},
+        {"grows, room for the growth only", &large, &larger, larger.size() - large.size() + 16 * 1024, true},
+        {"shrinks on a full disk", &larger, &small, 0, true},
+        {"same length on a full disk", &large, &sameLength, 0, true},
+    };
+    const Method method = GetParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path disk = dir / "disk";
+        fs::create_directory(disk);
+        const fs::path menu = disk / "menus" / "menu.cbr";
+        const test::SmallDiskOutcome outcome = test::runOnSmallDisk({
+            disk,
+            1024 * 1024,
+            [&] {
+                fs::create_directory(disk / "menus");
+                writeFile(menu, *c.before);
+                fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
+                if (!test::leaveFree(disk, c.free)) {
+                    std::printf("could not fill the disk\n");
+                }
+            },
+            [&] {
+                const FileResult result = ::save(menu, *c.after, method);
+                std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
+                return 0;
+            },
+            [&] {
+                const Bytes now = readFile(menu);
+                std::printf("%s\n", now == *c.before ? "old" : now == *c.after ? "new" : "neither");
+                for (const auto& entry : fs::directory_iterator(disk / "menus")) {
+                    std::printf("%s\n", entry.path().filename().c_str());
+                }
+            },
+        });
+        fs::remove(disk);
+        if (!outcome.available) {
+            GTEST_SKIP() << "no mount namespace for a small disk here: " << outcome.why;
+        }
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::string expected =
+            c.saved ? "1\nnew\nmenu.cbr\n"
+                    : "0" + messages::couldNot("write", displayName(menu), reason(ENOSPC)) + messages::kFileUnchanged +
+                          "\nold\nmenu.cbr\n";
+        EXPECT_EQ(outcome.output, expected);
+    }
 }
 
 // ---- killed saves -------------------------------------------------------

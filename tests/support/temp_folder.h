@@ -1,5 +1,5 @@
-// A folder of its own for each test, removed afterwards, and whole-file
-// helpers for what the tests put in it.
+// A folder of its own for each test, removed afterwards, and (file_bytes.h)
+// whole-file helpers for what the tests put in it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/menu_bytes.h"
 
 namespace brisa::test {
@@ -48,15 +49,5 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline Bytes readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 }  // namespace brisa::test

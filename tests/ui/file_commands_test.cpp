@@ -7,13 +7,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#ifdef __unix__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "menufile/menu_reader.h"
-#include "tests/support/file_size_limit.h"
 #include "menufile/menu_writer.h"
+#include "menufile/messages.h"
+#include "tests/core/menu_fixture.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/file_bytes.h"
 #include "model/korvo_menus.h"
 #include "window_fixture.h"
 
@@ -110,6 +129,7 @@ private slots:
     void openCancelledChangesNothing_data();
     void openCancelledChangesNothing();
     void failedWriteKeepsTheOldFileNameAndTitle();
+    void saveOnANearlyFullDiskInAFolderTheUserCannotWrite();
     void closing_data();
     void closing();
 
@@ -377,11 +397,17 @@ void FileCommandsTest::openReadsTheFileAndStartsOver() {
 
 void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");  // how the message begins; "" for none
+    QTest::addColumn<QString>("message");  // how the message begins
 
     QTest::newRow("header damaged") << "damaged" << "File read failed. Header CRC error!";
-    QTest::newRow("cut short") << "short" << "";
+    QTest::newRow("cut short")
+        << "short" << "File read failed. The file ends after 197284 bytes, inside the groups record!";
+    QTest::newRow("empty") << "empty" << "File read failed. The file is empty!";
     QTest::newRow("missing") << "missing" << "Could not open";
+#ifdef __unix__
+    // Refused at once: nothing waits for a writer to come to the pipe.
+    QTest::newRow("named pipe") << "pipe" << "Could not open \"%1\": it is a named pipe, not a file";
+#endif
 }
 
 void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
@@ -399,21 +425,51 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
         writeBytes(bad, bytes);
     } else if (kind == "short") {
         writeBytes(bad, bytes.left(bytes.size() - 100));
+    } else if (kind == "empty") {
+        writeBytes(bad, {});
     }
+#ifdef __unix__
+    std::atomic<bool> opened{false};
+    std::atomic<bool> waited{false};
+    std::thread watchdog;
+    if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0666), 0);
+        message = message.arg(bad);
+        // Should Open wait on the pipe, a writer comes after a second to end
+        // the wait, and the test fails.
+        watchdog = std::thread([&] {
+            for (int i = 0; i < 100 && !opened; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!opened) {
+                waited = true;
+                const int writer = ::open(QFile::encodeName(bad).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        });
+    }
+#endif
     Window::product(7).cookTime = 999;
     wanderOff(w);
 
     w.dialogs->answers.enqueue(QMessageBox::No);
     w.dialogs->files.enqueue(bad);
     QVERIFY(!f.openMenuFile());
+#ifdef __unix__
+    opened = true;
+    if (watchdog.joinable()) {
+        watchdog.join();
+    }
+    QVERIFY2(!waited, "Open waited on the pipe");
+#endif
 
     const QStringList texts = w.dialogs->messageTexts();
-    QCOMPARE(texts.size(), message.isEmpty() ? 1 : 2);
-    if (!message.isEmpty()) {
-        QVERIFY2(texts[1].startsWith(message), qPrintable(texts[1]));
-        QCOMPARE(w.dialogs->messages[1].caption, QString());
-        QCOMPARE(w.dialogs->messages[1].buttons, QMessageBox::Ok);
-    }
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[1].startsWith(message), qPrintable(texts[1]));
+    QCOMPARE(w.dialogs->messages[1].caption, QString());
+    QCOMPARE(w.dialogs->messages[1].buttons, QMessageBox::Ok);
     QCOMPARE(Window::product(7).cookTime, 180);
     QCOMPARE(f.lstProductImages.count(), 17);
     QCOMPARE(f.windowTitle(), kBareTitle);
@@ -510,6 +566,84 @@ void FileCommandsTest::failedWriteKeepsTheOldFileNameAndTitle() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fryer1.cbr")});
     QCOMPARE(f.menuFileName, file);
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
+#endif
+}
+
+// A disk too full for the larger menu, in a folder the user cannot write:
+// Save As over the file there keeps the old file whole and says so; with room
+// for just the growth, the new file is whole. The save runs in this test
+// program started again without any privilege, on a small disk of its own
+// (tests/support/small_disk.h); the environment tells it what to do.
+void FileCommandsTest::saveOnANearlyFullDiskInAFolderTheUserCannotWrite() {
+#ifndef __linux__
+    QSKIP("needs Linux mount namespaces for a small disk");
+#else
+    const QString target = qEnvironmentVariable("BRISA_SMALL_DISK_TARGET");
+    if (!target.isEmpty()) {
+        Window w;
+        frmMain& f = w.window;
+        w.dialogs->answers.enqueue(QMessageBox::No);
+        w.dialogs->files.enqueue(qEnvironmentVariable("BRISA_SMALL_DISK_SOURCE"));
+        QVERIFY(f.openMenuFile());
+        QCOMPARE(f.lstProductImages.count(), 29);
+        w.dialogs->files.enqueue(target);
+        f.msiSaveAs->trigger();
+        const QString expected = qEnvironmentVariable("BRISA_SMALL_DISK_MESSAGE");
+        if (expected.isEmpty()) {
+            QCOMPARE(w.dialogs->messageTexts(), QStringList{kSavePrompt});
+            QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - menu.cbr"));
+        } else {
+            QCOMPARE(w.dialogs->messageTexts(), (QStringList{kSavePrompt, expected}));
+            QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - larger.cbr"));
+        }
+        return;
+    }
+
+    const std::string larger = path("larger.cbr").toStdString();
+    brisa::Menu menu = brisa::test::defaultMenu(28);
+    QVERIFY(brisa::writeMenuFile(larger, *menu.library, *menu.groups, menu.images).ok);
+    menu = brisa::test::defaultMenu(16);
+    const std::vector<std::uint8_t> old = brisa::buildMenuFile(*menu.library, *menu.groups, menu.images);
+    const std::filesystem::path disk = path("disk").toStdString();
+    const std::filesystem::path file = disk / "menus" / "menu.cbr";
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    for (const bool room : {false, true}) {
+        std::filesystem::create_directory(disk);
+        const brisa::test::SmallDiskOutcome outcome = brisa::test::runOnSmallDisk({
+            disk,
+            1024 * 1024,
+            [&] {
+                std::filesystem::create_directory(disk / "menus");
+                brisa::test::writeFile(file, old);
+                std::filesystem::permissions(disk / "menus", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+                brisa::test::leaveFree(disk, room ? brisa::menuFileSize(29) - old.size() + 16 * 1024 : 16 * 1024);
+            },
+            [&] {
+                const std::string message = brisa::messages::couldNot("write", file.string(), std::strerror(ENOSPC)) +
+                                            brisa::messages::kFileUnchanged;
+                ::setenv("BRISA_SMALL_DISK_TARGET", file.c_str(), 1);
+                ::setenv("BRISA_SMALL_DISK_SOURCE", larger.c_str(), 1);
+                ::setenv("BRISA_SMALL_DISK_MESSAGE", room ? "" : message.c_str(), 1);
+                ::execl(program.c_str(), program.c_str(), "saveOnANearlyFullDiskInAFolderTheUserCannotWrite",
+                        static_cast<char*>(nullptr));
+                return 126;
+            },
+            [&] {
+                FileMenu saved(QString::fromStdString(file.string()));
+                std::printf("%s\n", brisa::test::readFile(file) == old ? "old"
+                                     : saved.ok ? (std::to_string(saved.images.count()) + " images").c_str()
+                                                : "damaged");
+            },
+        });
+        std::filesystem::remove(disk);
+        if (!outcome.available) {
+            QSKIP(qPrintable(QStringLiteral("no mount namespace for a small disk here: ") +
+                             QString::fromStdString(outcome.why)));
+        }
+        QVERIFY2(outcome.status == 0, outcome.output.c_str());
+        QVERIFY2(outcome.output.ends_with(room ? "29 images\n" : "old\n"), outcome.output.c_str());
+    }
 #endif
 }
 
