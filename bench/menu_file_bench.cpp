@@ -145,7 +145,7 @@ void BM_ReadMenuBytes(benchmark::State& state) {
     Menu menu = fullMenu();
     const std::vector<std::uint8_t> bytes = buildMenuFile(*menu.library, *menu.groups, menu.images);
     for (auto _ : state) {
-        const ReadResult result = readMenuBytes(bytes, *menu.library, *menu.groups, menu.images);
+        const ReadResult result = readMenuBytes(bytes, menu);
         if (!result.ok) {
             state.SkipWithError(result.detail.c_str());
             break;
@@ -181,7 +181,7 @@ void BM_ReadMenuFile(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const ReadResult result = readMenuFile(file, *menu.library, *menu.groups, menu.images);
+        const ReadResult result = readMenuFile(file, menu);
         if (!result.ok) {
             state.SkipWithError(result.detail.c_str());
             break;

@@ -17,15 +17,14 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    brisa::Menu menu;
-    const brisa::ReadResult read = brisa::readMenuFile(argv[1], *menu.library, *menu.groups, menu.images);
-    if (!read.ok) {
+    const brisa::ReadResult read = brisa::readMenuFile(argv[1], brisa::Menu());
+    if (!read.menu) {
         std::fprintf(stderr, "brisa-sheet-one: %s\n", read.detail.c_str());
         return 1;
     }
     brisa::sheet::SheetOptions options;
     options.fileName = QString::fromLocal8Bit(argv[1]);
-    const brisa::FileResult written = brisa::sheet::writeSheetPdf(argv[2], menu, options, brisa::sheet::Paper::A4);
+    const brisa::FileResult written = brisa::sheet::writeSheetPdf(argv[2], *read.menu, options, brisa::sheet::Paper::A4);
     if (!written.ok) {
         std::fprintf(stderr, "brisa-sheet-one: %s\n", written.detail.c_str());
         return 1;

@@ -162,7 +162,12 @@ Menu startupMenu() { return Menu::startup(defaultProductImages()); }
 ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
     // The reader refuses a named pipe, socket or device without waiting on
     // it, so whatever path a script hands the tool, it never hangs.
-    return readMenuFile(path, *menu.library, *menu.groups, menu.images);
+    ReadResult result = readMenuFile(path, menu);
+    if (result.menu) {
+        menu = std::move(*result.menu);
+        result.menu.reset();
+    }
+    return result;
 }
 
 bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {

@@ -37,7 +37,8 @@ void writeInput(const std::filesystem::path& path, const std::uint8_t* data, std
 
 bool sameResult(const ReadResult& a, const ReadResult& b) {
     return a.ok == b.ok && a.message == b.message && a.detail == b.detail && a.layout == b.layout &&
-           a.hasLaneRecord == b.hasLaneRecord;
+           a.hasLaneRecord == b.hasLaneRecord && a.menu.has_value() == b.menu.has_value() &&
+           (!a.menu || *a.menu == *b.menu);
 }
 
 }  // namespace
@@ -51,18 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path path = inputFile();
     writeInput(path, data, size);
 
-    static Menu fromFile;
-    fromFile = fuzz::startupMenu();
-    const ReadResult file = readMenuFile(path, *fromFile.library, *fromFile.groups, fromFile.images);
+    const ReadResult file = readMenuFile(path, fuzz::startupMenu());
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    static Menu fromMemory;
-    fromMemory = fuzz::startupMenu();
-    const ReadResult memory = readMenuBytes(std::span<const std::uint8_t>(data, size), *fromMemory.library,
-                                            *fromMemory.groups, fromMemory.images);
-    if (!sameResult(file, memory) || !(fromFile == fromMemory)) {
+    const ReadResult memory = readMenuBytes(std::span<const std::uint8_t>(data, size), fuzz::startupMenu());
+    if (!sameResult(file, memory)) {
         __builtin_trap();
     }
-    fuzz::checkRead(fromFile, file);
+    fuzz::checkRead(file);
     return 0;
 }

@@ -42,29 +42,27 @@ inline void decodeNames(const Menu& menu) {
     }
 }
 
-// `menu` started as startupMenu() and `result` is what reading into it gave.
-// A failed read leaves the menu as it was. A menu the reader accepts has
-// 1..40 images and at most 7 user groups, decodes all its names, and saves
-// to a file that reads back to exactly the same records and pictures.
-inline void checkRead(const Menu& menu, const ReadResult& result) {
+// `result` is what reading over startupMenu() gave. A failed read gives no
+// menu. A menu the reader accepts has 1..40 images and at most 7 user
+// groups, decodes all its names, and saves to a file that reads back to a
+// menu that saves to exactly the same bytes, with the same pictures.
+inline void checkRead(const ReadResult& result) {
+    if (result.ok != result.menu.has_value()) {
+        __builtin_trap();
+    }
     if (!result.ok) {
-        if (!(menu == startupMenu())) {
-            __builtin_trap();
-        }
         return;
     }
+    const Menu& menu = *result.menu;
     if (menu.images.count() < 1 || menu.images.count() > kMaxImages || menu.groups->groupCount > kMaxUserGroups) {
         __builtin_trap();
     }
     decodeNames(menu);
 
-    static Menu saved;
-    saved = menu;
-    const std::vector<std::uint8_t> file = buildMenuFile(*saved.library, *saved.groups, saved.images);
-    static Menu reread;
-    reread = startupMenu();
-    const ReadResult again = readMenuBytes(file, *reread.library, *reread.groups, reread.images);
-    if (!again.ok || !again.hasLaneRecord || !(reread == saved)) {
+    const std::vector<std::uint8_t> file = buildMenuFile(menu);
+    const ReadResult again = readMenuBytes(file, startupMenu());
+    if (!again.ok || !again.hasLaneRecord || !again.menu || buildMenuFile(*again.menu) != file ||
+        !(again.menu->images == menu.images)) {
         __builtin_trap();
     }
 }

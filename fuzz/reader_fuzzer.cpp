@@ -16,10 +16,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Menu menu;
-    menu = fuzz::startupMenu();
-    const ReadResult result = readMenuBytes(std::span<const std::uint8_t>(data, size), *menu.library, *menu.groups,
-                                            menu.images);
-    fuzz::checkRead(menu, result);
+    const ReadResult result = readMenuBytes(std::span<const std::uint8_t>(data, size), fuzz::startupMenu());
+    fuzz::checkRead(result);
     return 0;
 }

@@ -219,18 +219,14 @@ ReadResult failedRead(std::string message) {
 
 }  // namespace
 
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images) {
-    // Work on copies: a file that fails halfway must not leave a half-read
-    // menu behind, and records the file leaves out keep their current values.
-    // Only what the read may keep is staged: the groups record is always read
-    // whole, and the icon slots are never touched (their pages are not even
-    // mapped in).
-    struct Staged {
-        std::unique_ptr<ProductLibrary> library = std::make_unique_for_overwrite<ProductLibrary>();
-        std::unique_ptr<ProductGroups_Tag> groups = std::make_unique_for_overwrite<ProductGroups_Tag>();
-        ImageList images;
-    } staged;
-    copyLibraryRecords(*staged.library, library);
+ReadResult readMenu(RecordSource& source, const Menu& base) {
+    // Work on a menu of its own: a file that fails halfway leaves nothing
+    // behind, and records the file leaves out keep the base's values. Only
+    // what the read may keep is copied from the base: the groups record is
+    // always read whole, and the icon slots are never touched (their pages
+    // are not even mapped in).
+    Menu staged = Menu::forOverwrite();
+    copyLibraryRecords(*staged.library, *base.library);
 
     MenuLayout layout = MenuLayout::Current;
     LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
@@ -257,15 +253,12 @@ ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups
     bool laneRecordRead = false;
     ReadResult result = reader->readRecords(laneRecordRead);
     if (result.ok) {
-        copyLibraryRecords(library, *staged.library);
-        std::memcpy(&groups, staged.groups.get(), sizeof(ProductGroups_Tag));
-        images = std::move(staged.images);
+        result.menu = std::move(staged);
     }
     return result;
 }
 
-ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images) {
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base) {
     OpenError opening;
     const FileHandle file = FileHandle::openForReading(path, opening);
     if (!file) {
@@ -294,13 +287,13 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
                 "read", displayName(path), error ? errorText(error) : std::string(messages::kChangedWhileRead)));
         }
         MemorySource source(whole);
-        result = readMenu(source, library, groups, images);
+        result = readMenu(source, base);
         if (result.ok) {
             result.stamp = FileStamp{true, facts.size, facts.modified, contentHash(whole)};
         }
     } else {
         FileSource source(file, facts.size, path);
-        result = readMenu(source, library, groups, images);
+        result = readMenu(source, base);
         if (result.ok && !stampOf(file, result.stamp)) {
             result.stamp = {};
         }
@@ -308,10 +301,9 @@ ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& libra
     return result;
 }
 
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images) {
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base) {
     MemorySource source(bytes);
-    return readMenu(source, library, groups, images);
+    return readMenu(source, base);
 }
 
 }  // namespace brisa

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "menufile/file_result.h"
+#include "model/menu.h"
 #include "model/product_image.h"
 #include "model/records.h"
 
@@ -18,6 +20,8 @@ enum class MenuLayout { Current, Earlier };
 struct ReadResult : FileResult {
     MenuLayout layout = MenuLayout::Current;
     bool hasLaneRecord = false;  // false when the lane record was absent or the layout is the earlier one
+    // The menu read: there exactly when the read succeeded.
+    std::optional<Menu> menu;
 };
 
 // Random-access bytes of a menu file.
@@ -34,22 +38,22 @@ public:
     virtual std::string readFailure() const { return {}; }
 };
 
-// Reads a menu from `source`. Every record is checked against its CRC as it
-// is read and the first error stops the read. The given records and image
-// list change only when the whole read succeeded; records the file leaves out
-// (a product or lane record with offset 0) keep their current contents.
-ReadResult readMenu(RecordSource& source, ProductLibrary& library, ProductGroups_Tag& groups, ImageList& images);
+// Reads a menu from `source` over `base`: records the file leaves out (a
+// product or lane record with offset 0, the lanes of the earlier layout) are
+// taken from `base`; everything else, the pictures included, comes from the
+// file. Every record is checked against its CRC as it is read and the first
+// error stops the read; the menu comes back only when the whole read
+// succeeded. `base` is never changed.
+ReadResult readMenu(RecordSource& source, const Menu& base);
 
 // The same for a file. Anything but a regular file (a folder, device, named
 // pipe, socket) is refused without waiting on it; failing to open the file
 // is reported with the system's reason. Everything known about the file
 // comes from the one handle it is read through; on success `stamp` holds its
 // size, modification time and content hash.
-ReadResult readMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                        ImageList& images);
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base);
 
 // The same for bytes in memory.
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, ProductLibrary& library, ProductGroups_Tag& groups,
-                         ImageList& images);
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base);
 
 }  // namespace brisa

@@ -1,5 +1,6 @@
 #include "menufile/menu_writer.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,18 @@ public:
         std::memcpy(bytes_.data() + position_, data, count);
         position_ += count;
     }
+    // Puts `value` at `position`, wherever the writer stands.
+    template <typename T>
+    void putAt(std::size_t position, T value) {
+        std::memcpy(bytes_.data() + position, &value, sizeof value);
+    }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    // Seals a copy of `record` with its CRC and writes it.
+    template <typename Record>
+    void writeSealed(Record record) {
+        sealRecord(record);
+        write(&record, sizeof record);
+    }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
 private:
@@ -35,52 +48,54 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> buildMenuFile(ProductLibrary& library, ProductGroups_Tag& groups, const ImageList& images) {
+std::vector<std::uint8_t> buildMenuFile(const ProductLibrary& library, const ProductGroups_Tag& groups,
+                                        const ImageList& images) {
     const int imageCount = images.count();
     ByteWriter out(menuFileSize(imageCount));
+    // The header is the file's first kHeaderBytes, laid out as the start of
+    // the library record: all zero at first, each record's offset put in as
+    // the record is written, its CRC once every offset is known.
+    const auto header = [&out](std::size_t field, std::int32_t offset) { out.putAt(field, offset); };
+    out.putAt(offsetof(ProductLibrary, fileRevision), std::uint16_t{1});
+    out.seek(kHeaderBytes);
 
-    std::memset(&library, 0, kHeaderBytes);
-    library.fileRevision = 1;
-    out.seek(kHeaderBytes);  // the header goes last, once every offset is known
+    header(offsetof(ProductLibrary, configOffset), out.position());
+    MenuConfig config = library.config;
+    config.imageCount = static_cast<std::uint8_t>(imageCount);
+    out.writeSealed(config);
 
-    library.configOffset = out.position();
-    library.config.imageCount = static_cast<std::uint8_t>(imageCount);
-    sealRecord(library.config);
-    out.write(&library.config, sizeof library.config);
-
-    for (int i = 0; i < kProductCount; ++i) {
-        library.productOffsets[i] = out.position();
-        sealRecord(library.products[i]);
-        out.write(&library.products[i], sizeof(Product));
+    for (std::size_t i = 0; i < kProductCount; ++i) {
+        header(offsetof(ProductLibrary, productOffsets) + 4 * i, out.position());
+        out.writeSealed(library.products[i]);
     }
 
     Icon icon{};
     for (int k = 0; k < imageCount; ++k) {
-        library.iconOffsets[k] = out.position();
+        header(offsetof(ProductLibrary, iconOffsets) + 4 * static_cast<std::size_t>(k), out.position());
         iconFromImage(images.at(k), icon);
         sealRecord(icon);
         out.write(&icon, sizeof icon);
     }
 
-    library.laneProductsOffset = out.position();
-    sealRecord(library.lanes);
-    out.write(&library.lanes, sizeof library.lanes);
+    header(offsetof(ProductLibrary, laneProductsOffset), out.position());
+    out.writeSealed(library.lanes);
 
-    library.groupsOffset = out.position();
-    ++groups.groupCount;  // the file counts the all-recipes group as well
-    KorvoMenus_setAllRecipesName(groups);
-    sealRecord(groups);
-    out.write(&groups, sizeof groups);
-    --groups.groupCount;
+    header(offsetof(ProductLibrary, groupsOffset), out.position());
+    ProductGroups_Tag written = groups;
+    ++written.groupCount;  // the file counts the all-recipes group as well
+    KorvoMenus_setAllRecipesName(written);
+    out.writeSealed(written);
 
-    out.seek(0);
-    library.headerCrc = Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&library) + 2, kHeaderBytes - 2);
-    out.write(&library, kHeaderBytes);
+    out.putAt(offsetof(ProductLibrary, headerCrc), Utility_getCRC16(out.data() + 2, kHeaderBytes - 2));
     return out.take();
 }
 
-FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& library, ProductGroups_Tag& groups,
-                         const ImageList& images) {
+std::vector<std::uint8_t> buildMenuFile(const Menu& menu) {
+    return buildMenuFile(*menu.library, *menu.groups, menu.images);
+}
+
+FileResult writeMenuFile(const std::filesystem::path& path, const ProductLibrary& library,
+                         const ProductGroups_Tag& groups, const ImageList& images) {
     if (images.count() < 1 || images.count() > kMaxImages) {
         return FileResult::silentFailure("the image list holds " + std::to_string(images.count()) +
                                          " images; a menu file needs 1 to 40");
@@ -89,6 +104,10 @@ FileResult writeMenuFile(const std::filesystem::path& path, ProductLibrary& libr
     ReplaceOptions options;
     options.headBytes = kHeaderBytes;  // an in-place save writes the header last
     return replaceFileContents(path, bytes.data(), bytes.size(), options);
+}
+
+FileResult writeMenuFile(const std::filesystem::path& path, const Menu& menu) {
+    return writeMenuFile(path, *menu.library, *menu.groups, menu.images);
 }
 
 }  // namespace brisa

@@ -10,9 +10,6 @@ namespace brisa {
 
 namespace {
 
-ProductLibrary productLibrary_l;
-ProductGroups_Tag productGroups_l;
-
 // ---- default names ------------------------------------------------------
 
 template <std::size_t W>
@@ -154,9 +151,6 @@ const ProductLibrary& defaultLibrary_l = makeDefaultLibrary();
 const char16_t (&defaultProductNames)[kProductCount][kLanguageCount][kProductNameBytes] = kProductNameTable.names;
 const char16_t (&defaultMenuNames)[kGroupSlots][kLanguageCount][kGroupNameBytes] = kGroupNameTable.names;
 
-ProductLibrary* KorvoMenus_getProductsMenu() { return &productLibrary_l; }
-ProductGroups_Tag* KorvoMenus_getProductGroups() { return &productGroups_l; }
-
 const char16_t* const allRecipesNames[kLanguageCount] = {
     u"ALL RECIPE",   u"TOUTE RECETTE", u"TOUTE RECETTE", u"TODAS LAS RECETAS", u"TODA RECEITAS",
     u"ALLE REZEP",   u"VARJE RECEPT",  u"ВСЕ РЕЦЕПТЫ",   u"TUTTE LE RICETTE",  u"すべてのレシピ",
@@ -185,15 +179,11 @@ void KorvoMenus_loadDefaultLibrary(ProductLibrary& library, ProductGroups_Tag& g
     }
 }
 
-void KorvoMenus_loadDefaultLibrary() { KorvoMenus_loadDefaultLibrary(productLibrary_l, productGroups_l); }
-
 void KorvoMenus_setAllRecipesName(ProductGroups_Tag& groups) {
     for (int l = 0; l < kLanguageCount; ++l) {
         Utility_storeTextField(groups.groupNames[l][0], allRecipesNames[l]);
     }
 }
-
-void KorvoMenus_setAllRecipesName() { KorvoMenus_setAllRecipesName(productGroups_l); }
 
 void KorvoMenus_loadDefaultMenu(ImageList& images, std::span<const ProductImage> defaultImages,
                                 ProductLibrary& library, ProductGroups_Tag& groups) {

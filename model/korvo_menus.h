@@ -1,4 +1,5 @@
-// The working menu and the built-in default menu.
+// The built-in default menu. The menu being edited is a Menu (model/menu.h)
+// held by whoever edits it; nothing here holds one.
 #pragma once
 
 #include <span>
@@ -7,11 +8,6 @@
 #include "model/records.h"
 
 namespace brisa {
-
-// The working records. They exist for the whole run, are all zero until the
-// default menu is loaded, and are changed in place by everybody who edits.
-ProductLibrary* KorvoMenus_getProductsMenu();
-ProductGroups_Tag* KorvoMenus_getProductGroups();
 
 // The built-in default menu, as a complete library image.
 extern const ProductLibrary& defaultLibrary_l;
@@ -26,12 +22,10 @@ extern const char16_t* const allRecipesNames[kLanguageCount];
 // groupsPad are left as they are, and so are the library's icon slots, which
 // nothing uses (see copyLibraryRecords); the lanes come out all zero.
 void KorvoMenus_loadDefaultLibrary(ProductLibrary& library, ProductGroups_Tag& groups);
-// The same into the working records.
-void KorvoMenus_loadDefaultLibrary();
 
-// Names slot 0 of `groups` (by default the working record) as the all-recipes group.
+// Names slot 0 of `groups` as the all-recipes group (the writer does so in
+// the copy of the groups record it writes).
 void KorvoMenus_setAllRecipesName(ProductGroups_Tag& groups);
-void KorvoMenus_setAllRecipesName();
 
 // Rebuilds `images` as the white image followed by `defaultImages`, then
 // loads the default library into the given records.

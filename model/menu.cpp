@@ -25,6 +25,12 @@ void copyLibraryRecords(ProductLibrary& to, const ProductLibrary& from) {
 // make_unique value-initialises: both records start all zero.
 Menu::Menu() : library(std::make_unique<ProductLibrary>()), groups(std::make_unique<ProductGroups_Tag>()) {}
 
+Menu::Menu(Uncleared)
+    : library(std::make_unique_for_overwrite<ProductLibrary>()),
+      groups(std::make_unique_for_overwrite<ProductGroups_Tag>()) {}
+
+Menu Menu::forOverwrite() { return Menu(Uncleared{}); }
+
 Menu::Menu(const ProductLibrary& fromLibrary, const ProductGroups_Tag& fromGroups, const ImageList& fromImages)
     : Menu() {
     copyLibraryRecords(*library, fromLibrary);

@@ -1,6 +1,8 @@
-// A whole menu held apart from the working records, for the code that works
-// on menus of its own: the reader's staging copy, the command-line tool, the
-// fuzzer, the benchmarks and the tests.
+// A whole menu: the library record (header, configuration, 40 products,
+// lanes), the groups record and the pictures. The editor's document holds
+// the menu being edited as one of these; the reader gives back the menu it
+// read as one; the command-line tool, the fuzzer, the benchmarks and the
+// tests work on menus of their own.
 #pragma once
 
 #include <memory>
@@ -22,7 +24,11 @@ struct Menu {
     std::unique_ptr<ProductGroups_Tag> groups;
     ImageList images;
 
-    Menu();  // all-zero records and no pictures, like the working records before start-up
+    Menu();  // all-zero records and no pictures
+    // Records allocated but not cleared, for code that fills every byte it
+    // keeps (the reader): the icon slots of such a menu are never written,
+    // and nothing reads them.
+    static Menu forOverwrite();
     Menu(const ProductLibrary& library, const ProductGroups_Tag& groups, const ImageList& images);
     // Copies leave the icon slots out (see copyLibraryRecords); those of a
     // new Menu are zero.
@@ -39,6 +45,10 @@ struct Menu {
     // The menu the editor holds right after start-up: the default menu with
     // `pictures` after the white image, and the default lane assignment.
     static Menu startup(std::span<const ProductImage> pictures);
+
+private:
+    struct Uncleared {};
+    explicit Menu(Uncleared);
 };
 
 }  // namespace brisa

@@ -37,7 +37,7 @@ QString titleFor(const QString& fileName) {
 
 // The controller needs a product in each of the twelve all-recipes lanes.
 bool checkAllRecipesLanes(frmMain& window) {
-    const bool filled = allRecipesLanesFilled(*KorvoMenus_getProductsMenu());
+    const bool filled = allRecipesLanesFilled(*window.workingMenu.library);
     if (!filled) {
         window.dialogs().message(QString::fromUtf8(kSelectAllLanes));
     }
@@ -68,20 +68,19 @@ void startOverInEnglish(frmMain& window) {
 }  // namespace
 
 void frmMain::loadDefaultMenu() {
-    KorvoMenus_loadDefaultMenu(lstProductImages, defaultProductImages(), *KorvoMenus_getProductsMenu(),
-                               *KorvoMenus_getProductGroups());
+    KorvoMenus_loadDefaultMenu(workingMenu.images, defaultProductImages(), *workingMenu.library,
+                               *workingMenu.groups);
 }
 
 void frmMain::loadDefaultLaneData() {
-    brisa::loadDefaultLaneData(*KorvoMenus_getProductsMenu());
+    brisa::loadDefaultLaneData(*workingMenu.library);
 }
 
 bool frmMain::writeMenuFile(const QString& fileName) {
     if (isAnyGroupNameEmpty()) {
         return false;
     }
-    const FileResult result = brisa::writeMenuFile(toPath(fileName), *KorvoMenus_getProductsMenu(),
-                                                   *KorvoMenus_getProductGroups(), lstProductImages);
+    const FileResult result = brisa::writeMenuFile(toPath(fileName), workingMenu);
     if (!result.message.empty()) {
         dialogs().message(QString::fromStdString(result.message));
     }
@@ -89,10 +88,12 @@ bool frmMain::writeMenuFile(const QString& fileName) {
 }
 
 bool frmMain::readMenuFile(const QString& fileName) {
-    const ReadResult result = brisa::readMenuFile(toPath(fileName), *KorvoMenus_getProductsMenu(),
-                                                  *KorvoMenus_getProductGroups(), lstProductImages);
+    ReadResult result = brisa::readMenuFile(toPath(fileName), workingMenu);
     if (!result.message.empty()) {
         dialogs().message(QString::fromStdString(result.message));
+    }
+    if (result.menu) {
+        workingMenu = std::move(*result.menu);
     }
     return result.ok;
 }

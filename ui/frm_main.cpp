@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "model/korvo_menus.h"
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
 #include "ui/frm_about.h"
@@ -171,7 +170,7 @@ void frmMain::linkLabel2_LinkClicked() {
     setGroupsView();
     loadSelectionFeilds();
     // The "ALL RECIPE" entry follows the user groups.
-    lanegroup->setCurrentIndex(KorvoMenus_getProductGroups()->groupCount);
+    lanegroup->setCurrentIndex(workingMenu.groups->groupCount);
 }
 
 void frmMain::linkLabel1_LinkClicked() {

@@ -38,6 +38,7 @@
 #include <span>
 #include <vector>
 
+#include "model/menu.h"
 #include "model/product_image.h"
 #include "model/records.h"
 #include "model/value_rules.h"
@@ -86,8 +87,9 @@ public:
     // or saved to a file.
     QString menuFileName;
 
-    // The working image list; a product's imageIndex is a position in it.
-    ImageList lstProductImages;
+    // The menu being edited; a product's imageIndex is a position in its
+    // image list.
+    Menu workingMenu;
     // The 16 built-in product pictures, in their order.
     std::span<const ProductImage> lstDefaultProductImages;
 

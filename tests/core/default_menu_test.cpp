@@ -252,13 +252,3 @@ TEST(DefaultLanes, FirstThreeEnabledProductsFillTheAllRecipesLanes) {
         }
     }
 }
-
-TEST(WorkingRecords, AccessorsReturnTheSameInstances) {
-    EXPECT_EQ(KorvoMenus_getProductsMenu(), KorvoMenus_getProductsMenu());
-    EXPECT_EQ(KorvoMenus_getProductGroups(), KorvoMenus_getProductGroups());
-    KorvoMenus_loadDefaultLibrary();
-    EXPECT_EQ(KorvoMenus_getProductsMenu()->products[0].cookTime, 720);
-    EXPECT_EQ(KorvoMenus_getProductGroups()->groupCount, 3);
-    KorvoMenus_setAllRecipesName();
-    EXPECT_EQ(KorvoMenus_getProductGroups()->groupNames[0][0][0], 'A');
-}

@@ -59,7 +59,14 @@ bool crcHolds(const Bytes& bytes, std::size_t at, std::size_t size) {
 std::size_t iconAt(int k) { return 28032 + static_cast<std::size_t>(kIconBytes) * static_cast<std::size_t>(k); }
 std::size_t productAt(int i) { return 352 + static_cast<std::size_t>(kProductBytes) * static_cast<std::size_t>(i); }
 
-Bytes write(Menu& menu) { return buildMenuFile(*menu.library, *menu.groups, menu.images); }
+Bytes write(const Menu& menu) { return buildMenuFile(menu); }
+
+// Reads `file` over `base`; the menu read, or an empty Menu (checked by the
+// caller through `result`).
+Menu readOver(const Bytes& file, const Menu& base, ReadResult& result) {
+    result = readMenuBytes(file, base);
+    return result.menu ? *result.menu : Menu();
+}
 
 using test::earlierLayoutOf;
 
@@ -111,26 +118,42 @@ TEST(MenuWriter, DefaultMenuLayout) {
     EXPECT_EQ(std::memcmp(file.data() + 194938 + 2, lanes, sizeof lanes), 0);
 }
 
-TEST(MenuWriter, RecordsAreTheWorkingRecordsByteForByte) {
+// Every record is the menu's own, byte for byte after its CRC; the header,
+// the CRCs, imageCount and the file's groupCount are the writer's, and the
+// menu written is left exactly as it was.
+TEST(MenuWriter, RecordsAreTheMenusRecordsByteForByte) {
     Menu menu = test::defaultMenu();
+    EXPECT_EQ(menu.library->config.imageCount, 40);  // as the default library has it; the file says 17
+    // Whatever header the menu carries (the one of the file it came from),
+    // the writer writes its own.
+    std::memset(menu.library.get(), 0x5A, kHeaderBytes);
+    const Menu before = menu;
     const Bytes file = write(menu);
+    EXPECT_TRUE(menu.sameRecords(before));
+    EXPECT_EQ(menu.images, before.images);
+    EXPECT_EQ(file, write(test::defaultMenu()));
+
     const ProductLibrary& lib = *menu.library;
-    EXPECT_EQ(std::memcmp(file.data(), &lib, kHeaderBytes), 0);
-    EXPECT_EQ(std::memcmp(file.data() + 336, &lib.config, kMenuConfigBytes), 0);
+    EXPECT_EQ(file[336 + 2], 17);
+    EXPECT_EQ(std::memcmp(file.data() + 336 + 3, &lib.config.configReserved, kMenuConfigBytes - 3), 0);
     for (int i = 0; i < kProductCount; ++i) {
-        EXPECT_EQ(std::memcmp(file.data() + productAt(i), &lib.products[i], kProductBytes), 0) << i;
+        EXPECT_EQ(std::memcmp(file.data() + productAt(i) + 2, reinterpret_cast<const std::uint8_t*>(&lib.products[i]) + 2,
+                              kProductBytes - 2),
+                  0)
+            << i;
     }
-    EXPECT_EQ(std::memcmp(file.data() + 194938, &lib.lanes, kLaneProductsBytes), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 194938 + 2, lib.lanes.laneProduct, kLaneProductsBytes - 2), 0);
     // In memory the groups record counts only the user groups.
     EXPECT_EQ(menu.groups->groupCount, 3);
     ProductGroups_Tag inFile;
     std::memcpy(&inFile, file.data() + 195132, sizeof inFile);
     EXPECT_EQ(inFile.groupCount, 4);
-    inFile.groupCount = 3;
-    EXPECT_EQ(std::memcmp(&inFile, menu.groups.get(), kGroupsBytes), 0);
-    // The save leaves its header, CRCs and imageCount in the working records.
-    EXPECT_EQ(lib.config.imageCount, 17);
-    EXPECT_EQ(lib.groupsOffset, 195132);
+    EXPECT_EQ(std::memcmp(inFile.groupEnabled, menu.groups->groupEnabled, sizeof inFile.groupEnabled), 0);
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (int slot = 1; slot < kGroupSlots; ++slot) {
+            EXPECT_EQ(std::memcmp(inFile.groupNames[l][slot], menu.groups->groupNames[l][slot], kGroupNameBytes), 0);
+        }
+    }
 }
 
 TEST(MenuWriter, FileSizeFollowsTheImageCount) {
@@ -158,14 +181,15 @@ TEST(MenuWriter, SlotZeroAlwaysCarriesTheAllRecipesNames) {
     ProductGroups_Tag inFile;
     std::memcpy(&inFile, file.data() + groups, sizeof inFile);
     EXPECT_EQ(Utility_convertUtf8ToUnicode(inFile.groupNames[3][0]), u"TODAS LAS RECETAS");
-    EXPECT_EQ(Utility_convertUtf8ToUnicode(menu.groups->groupNames[3][0]), u"TODAS LAS RECETAS");
+    // The menu keeps what it held: the names are the writer's own copy.
+    EXPECT_EQ(Utility_convertUtf8ToUnicode(menu.groups->groupNames[3][0]), u"SOMETHING ELSE");
 }
 
 TEST(MenuWriter, RefusesAnImageListAFileCannotHold) {
     Menu menu = test::defaultMenu(0);
     menu.images.clear();
     TempDir dir;
-    const FileResult result = writeMenuFile(dir / "none.cbr", *menu.library, *menu.groups, menu.images);
+    const FileResult result = writeMenuFile(dir / "none.cbr", menu);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(std::filesystem::exists(dir / "none.cbr"));
 }
@@ -222,12 +246,13 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
     saved.groups->groupEnabled[2] = 1;
     const Bytes file = write(saved);
 
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    ReadResult result;
+    const Menu loaded = readOver(file, test::defaultMenu(0), result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(result.layout, MenuLayout::Current);
     EXPECT_TRUE(result.hasLaneRecord);
-    EXPECT_TRUE(loaded.sameRecords(saved));
+    EXPECT_EQ(loaded.library->config.configReserved[4], 0xEE);
+    EXPECT_EQ(loaded.library->lanes.laneProduct[6][23], 40);
     ASSERT_EQ(loaded.images.count(), 40);
     for (int k = 0; k < 40; ++k) {
         EXPECT_EQ(loaded.images.at(k), brisa::test::quantised(saved.images.at(k))) << k;
@@ -239,13 +264,13 @@ TEST(MenuReader, RoundTripRestoresRecordsAndImages) {
 TEST(MenuReader, ThroughAFileOnDisk) {
     TempDir dir;
     Menu saved = test::defaultMenu();
-    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", *saved.library, *saved.groups, saved.images).ok);
+    ASSERT_TRUE(writeMenuFile(dir / "menu.cbr", saved).ok);
     EXPECT_EQ(std::filesystem::file_size(dir / "menu.cbr"), 197384U);
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult result = readMenuFile(dir / "menu.cbr", test::defaultMenu(0));
     ASSERT_TRUE(result.ok) << result.detail;
-    EXPECT_TRUE(loaded.sameRecords(saved));
-    EXPECT_EQ(loaded.images.count(), 17);
+    ASSERT_TRUE(result.menu.has_value());
+    EXPECT_EQ(write(*result.menu), write(saved));
+    EXPECT_EQ(result.menu->images.count(), 17);
 }
 
 // Files of menu size are read whole and checked in memory, larger ones
@@ -279,14 +304,17 @@ TEST(MenuReader, FilesOnDiskReadAsTheSameBytesInMemory) {
     };
     for (const auto& [name, bytes, ok] : cases) {
         test::writeFile(dir / "menu.cbr", bytes);
-        Menu fromDisk = test::defaultMenu(1);
-        Menu fromMemory = test::defaultMenu(1);
-        const ReadResult diskResult = readMenuFile(dir / "menu.cbr", *fromDisk.library, *fromDisk.groups, fromDisk.images);
-        const ReadResult memoryResult = readMenuBytes(bytes, *fromMemory.library, *fromMemory.groups, fromMemory.images);
+        const Menu base = test::defaultMenu(1);
+        const ReadResult diskResult = readMenuFile(dir / "menu.cbr", base);
+        const ReadResult memoryResult = readMenuBytes(bytes, base);
         EXPECT_EQ(diskResult.ok, memoryResult.ok) << name;
         EXPECT_EQ(diskResult.message, memoryResult.message) << name;
         EXPECT_EQ(diskResult.detail, memoryResult.detail) << name;
-        EXPECT_TRUE(fromDisk == fromMemory) << name;
+        EXPECT_EQ(diskResult.menu.has_value(), diskResult.ok) << name;
+        EXPECT_EQ(memoryResult.menu.has_value(), memoryResult.ok) << name;
+        if (diskResult.menu && memoryResult.menu) {
+            EXPECT_TRUE(*diskResult.menu == *memoryResult.menu) << name;
+        }
         EXPECT_EQ(diskResult.ok, ok) << name << ": " << diskResult.detail;
     }
 }
@@ -297,10 +325,11 @@ TEST(MenuReader, EarlierLayoutKeepsTheLanesInMemory) {
     const Bytes earlier = earlierLayoutOf(write(saved));
     ASSERT_EQ(earlier.size(), 197384U - 4 - 194 - 9818 * 13);
 
-    Menu loaded = test::defaultMenu(0);
-    std::memset(loaded.library->lanes.laneProduct, 0x21, sizeof loaded.library->lanes.laneProduct);
-    const LaneProducts lanesBefore = loaded.library->lanes;
-    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    Menu base = test::defaultMenu(0);
+    std::memset(base.library->lanes.laneProduct, 0x21, sizeof base.library->lanes.laneProduct);
+    const LaneProducts lanesBefore = base.library->lanes;
+    ReadResult result;
+    const Menu loaded = readOver(earlier, base, result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_EQ(result.layout, MenuLayout::Earlier);
     EXPECT_FALSE(result.hasLaneRecord);
@@ -318,10 +347,11 @@ TEST(MenuReader, AbsentProductAndLaneRecordsKeepTheirCurrentContents) {
     poke<std::int32_t>(file, 332, 0);        // lane record left out
     resealHeader(file);
 
-    Menu loaded = test::defaultMenu(0);
-    loaded.library->products[8].cookTime = 222;
-    loaded.library->lanes.laneProduct[2][2] = 5;
-    const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+    Menu base = test::defaultMenu(0);
+    base.library->products[8].cookTime = 222;
+    base.library->lanes.laneProduct[2][2] = 5;
+    ReadResult result;
+    const Menu loaded = readOver(file, base, result);
     ASSERT_TRUE(result.ok) << result.detail;
     EXPECT_FALSE(result.hasLaneRecord);
     EXPECT_EQ(loaded.library->products[8].cookTime, 222);
@@ -341,8 +371,9 @@ TEST(MenuReader, GroupCountFromTheFile) {
         const std::size_t groups = static_cast<std::size_t>(peek<std::int32_t>(file, 328));
         file[groups + 2] = c.inFile;
         reseal(file, groups, kGroupsBytes);
-        Menu loaded = test::defaultMenu(0);
-        ASSERT_TRUE(readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images).ok);
+        ReadResult result;
+        const Menu loaded = readOver(file, test::defaultMenu(0), result);
+        ASSERT_TRUE(result.ok);
         EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
     }
 }
@@ -353,7 +384,7 @@ struct Damage {
     std::string message;
 };
 
-TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
+TEST(MenuReader, EveryDamageIsReportedAndGivesNoMenu) {
     const auto groupsAt = [](const Bytes& b) { return static_cast<std::size_t>(peek<std::int32_t>(b, 328)); };
     const Damage damages[] = {
         {"header byte", [](Bytes& b) { b[2] ^= 0x01; }, messages::kHeaderCrc},
@@ -397,15 +428,15 @@ TEST(MenuReader, EveryDamageIsReportedAndLeavesTheMenuAlone) {
         SCOPED_TRACE(d.name);
         Bytes file = good;
         d.apply(file);
-        Menu loaded = test::defaultMenu(2);
-        loaded.library->products[0].cookTime = 42;
-        const Menu before = loaded;
-        const ReadResult result = readMenuBytes(file, *loaded.library, *loaded.groups, loaded.images);
+        Menu base = test::defaultMenu(2);
+        base.library->products[0].cookTime = 42;
+        const Menu before = base;
+        const ReadResult result = readMenuBytes(file, base);
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.menu.has_value());
         EXPECT_EQ(result.message, d.message);
         EXPECT_FALSE(result.detail.empty());
-        EXPECT_TRUE(loaded.sameRecords(before));
-        EXPECT_EQ(loaded.images, before.images);
+        EXPECT_TRUE(base == before);
     }
 }
 
@@ -413,16 +444,15 @@ TEST(MenuReader, HeaderDamageInTheEarlierLayoutToo) {
     Menu saved = test::defaultMenu(0);
     Bytes earlier = earlierLayoutOf(write(saved));
     earlier[3] ^= 0x01;
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult result = readMenuBytes(earlier, *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult result = readMenuBytes(earlier, test::defaultMenu(0));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, messages::kHeaderCrc);
 }
 
 TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     TempDir dir;
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult missing = readMenuFile(dir / "missing.cbr", *loaded.library, *loaded.groups, loaded.images);
+    const Menu loaded = test::defaultMenu(0);
+    const ReadResult missing = readMenuFile(dir / "missing.cbr", loaded);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.starts_with(
         messages::couldNot("open", displayName(dir / "missing.cbr"), "")))
@@ -431,7 +461,7 @@ TEST(MenuReader, OpeningFailuresCarryTheSystemsReason) {
     EXPECT_NE(missing.message.find("No such file"), std::string::npos) << missing.message;
 #endif
 
-    const ReadResult folder = readMenuFile(dir.path(), *loaded.library, *loaded.groups, loaded.images);
+    const ReadResult folder = readMenuFile(dir.path(), loaded);
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.message, messages::couldNot("open", displayName(dir.path()), messages::kIsFolder));
 }
@@ -452,8 +482,7 @@ TEST(MenuReader, RefusesPipesAndDevicesAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         auto reading = std::async(std::launch::async, [&] {
-            Menu loaded = test::defaultMenu(0);
-            return readMenuFile(c.path, *loaded.library, *loaded.groups, loaded.images);
+            return readMenuFile(c.path, test::defaultMenu(0));
         });
         if (reading.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
             ADD_FAILURE() << "the read is still waiting after a second";
@@ -494,15 +523,15 @@ TEST(MenuReader, AFileReplacedRightAfterOpeningIsReadWholeAsOpened) {
         }
         ~Hook() { test_hooks::afterOpenForReading = nullptr; }
     };
-    Menu loaded = test::defaultMenu(3);
     const ReadResult result = [&] {
         Hook hook;
-        return readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+        return readMenuFile(dir / "menu.cbr", test::defaultMenu(3));
     }();
 
     ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(loaded.images.count(), 17);
-    EXPECT_TRUE(loaded.sameRecords(big));
+    ASSERT_TRUE(result.menu.has_value());
+    EXPECT_EQ(result.menu->images.count(), 17);
+    EXPECT_EQ(write(*result.menu), bigFile);
     EXPECT_EQ(result.stamp.size, bigFile.size());
     EXPECT_EQ(result.stamp.contentHash, contentHash(bigFile));
     EXPECT_EQ(test::readFile(dir / "menu.cbr").size(), 40296U);  // the other file is there now
@@ -530,15 +559,15 @@ TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
                       .count());
 #endif
 
-    Menu loaded = test::defaultMenu(0);
-    const ReadResult read = readMenuFile(dir / "menu.cbr", *loaded.library, *loaded.groups, loaded.images);
+    const Menu loaded = test::defaultMenu(0);
+    const ReadResult read = readMenuFile(dir / "menu.cbr", loaded);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.stamp, written.stamp);
 
     Bytes damaged = bytes;
     damaged[500] ^= 1;
     test::writeFile(dir / "bad.cbr", damaged);
-    EXPECT_FALSE(readMenuFile(dir / "bad.cbr", *loaded.library, *loaded.groups, loaded.images).stamp.known);
+    EXPECT_FALSE(readMenuFile(dir / "bad.cbr", loaded).stamp.known);
 }
 
 TEST(FileStamp, TheDiskIsComparedByItsContents) {

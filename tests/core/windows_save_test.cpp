@@ -50,8 +50,7 @@ FileResult save(const fs::path& path, const Bytes& bytes) {
 }
 
 ReadResult read(const fs::path& path) {
-    Menu menu = test::defaultMenu(0);
-    return readMenuFile(path, *menu.library, *menu.groups, menu.images);
+    return readMenuFile(path, test::defaultMenu(0));
 }
 
 class WindowsSave : public ::testing::Test {

@@ -253,11 +253,11 @@ TEST_F(ImportTest, WhiteComesBackAs248AfterSavingAndReopening) {
     Menu menu = Menu::startup({});
     ASSERT_TRUE(menu.images.append(white));
     const std::filesystem::path menuFile = path("menu.cbr");
-    ASSERT_TRUE(writeMenuFile(menuFile, *menu.library, *menu.groups, menu.images).ok);
-    Menu reopened;
-    ASSERT_TRUE(readMenuFile(menuFile, *reopened.library, *reopened.groups, reopened.images).ok);
-    ASSERT_EQ(reopened.images.count(), 2);
-    EXPECT_EQ(firstPixelNot(reopened.images.at(1), Rgba{248, 248, 248, 255}), "");
+    ASSERT_TRUE(writeMenuFile(menuFile, menu).ok);
+    const ReadResult reopened = readMenuFile(menuFile, Menu());
+    ASSERT_TRUE(reopened.menu.has_value());
+    ASSERT_EQ(reopened.menu->images.count(), 2);
+    EXPECT_EQ(firstPixelNot(reopened.menu->images.at(1), Rgba{248, 248, 248, 255}), "");
 }
 
 }  // namespace

@@ -57,16 +57,15 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // The menu a file holds, read into records of its own.
-struct FileMenu {
-    std::unique_ptr<brisa::ProductLibrary> library = std::make_unique<brisa::ProductLibrary>();
-    std::unique_ptr<brisa::ProductGroups_Tag> groups = std::make_unique<brisa::ProductGroups_Tag>();
-    brisa::ImageList images;
+struct FileMenu : brisa::Menu {
     bool ok = false;
 
     explicit FileMenu(const QString& path) {
-        std::memset(library.get(), 0, sizeof *library);
-        std::memset(groups.get(), 0, sizeof *groups);
-        ok = brisa::readMenuFile(std::filesystem::path(path.toStdU16String()), *library, *groups, images).ok;
+        brisa::ReadResult read = brisa::readMenuFile(std::filesystem::path(path.toStdU16String()), brisa::Menu());
+        ok = read.ok;
+        if (read.menu) {
+            static_cast<brisa::Menu&>(*this) = std::move(*read.menu);
+        }
     }
 };
 
@@ -350,7 +349,7 @@ void FileCommandsTest::newAfterTheSavePrompt() {
     verifyStartedOver(w);
     QCOMPARE(f.windowTitle(), kBareTitle);
     QVERIFY(f.menuFileName.isEmpty());
-    QCOMPARE(f.lstProductImages.count(), 17);
+    QCOMPARE(f.workingMenu.images.count(), 17);
     // The default lanes again, and nothing else of the lane record survives.
     const std::uint8_t expected[] = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3};
     QVERIFY(std::memcmp(Window::library().lanes.laneProduct[0], expected, sizeof expected) == 0);
@@ -471,7 +470,7 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
     QCOMPARE(w.dialogs->messages[1].caption, QString());
     QCOMPARE(w.dialogs->messages[1].buttons, QMessageBox::Ok);
     QCOMPARE(Window::product(7).cookTime, 180);
-    QCOMPARE(f.lstProductImages.count(), 17);
+    QCOMPARE(f.workingMenu.images.count(), 17);
     QCOMPARE(f.windowTitle(), kBareTitle);
     QVERIFY(f.menuFileName.isEmpty());
     verifyStartedOver(w);
@@ -585,7 +584,7 @@ void FileCommandsTest::saveOnANearlyFullDiskInAFolderTheUserCannotWrite() {
         w.dialogs->answers.enqueue(QMessageBox::No);
         w.dialogs->files.enqueue(qEnvironmentVariable("BRISA_SMALL_DISK_SOURCE"));
         QVERIFY(f.openMenuFile());
-        QCOMPARE(f.lstProductImages.count(), 29);
+        QCOMPARE(f.workingMenu.images.count(), 29);
         w.dialogs->files.enqueue(target);
         f.msiSaveAs->trigger();
         const QString expected = qEnvironmentVariable("BRISA_SMALL_DISK_MESSAGE");

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/korvo_menus.h"
 #include "menufile/menu_reader.h"
 #include "model/utility.h"
 #include "ui/messages.h"
@@ -492,11 +491,9 @@ void GroupsTest::closingCommitsTheNameBeingTyped() {
 
     if (closes) {
         QCOMPARE(g.dialogs->messageTexts(), QStringList{QString::fromUtf8(brisa::kSavePrompt)});
-        auto library = std::make_unique<brisa::ProductLibrary>();
-        auto groups = std::make_unique<brisa::ProductGroups_Tag>();
-        brisa::ImageList images;
-        QVERIFY(brisa::readMenuFile(std::filesystem::path(file.toStdU16String()), *library, *groups, images).ok);
-        QCOMPARE(QString::fromStdU16String(brisa::Utility_convertUtf8ToUnicode(groups->groupNames[kEnglish][1])),
+        const brisa::ReadResult saved = brisa::readMenuFile(std::filesystem::path(file.toStdU16String()), brisa::Menu());
+        QVERIFY(saved.menu.has_value());
+        QCOMPARE(QString::fromStdU16String(brisa::Utility_convertUtf8ToUnicode(saved.menu->groups->groupNames[kEnglish][1])),
                  typed);
     } else {
         QCOMPARE(g.dialogs->messageTexts(), QStringList{QStringLiteral("Group name could not be empty!")});

@@ -125,7 +125,7 @@ void ImageListTest::selectingAPictureForTheProduct() {
         QTest::mouseClick(d.btnSelect, Qt::LeftButton);
     });
     QCOMPARE(int(Window::product(2).imageIndex), 5);
-    QCOMPARE(shown(images.window.pbProductImage), brisa::imaging::toQImage(images.window.lstProductImages.at(5)));
+    QCOMPARE(shown(images.window.pbProductImage), brisa::imaging::toQImage(images.window.workingMenu.images.at(5)));
     QVERIFY(images.dialogs->messages.isEmpty());
 }
 
@@ -160,14 +160,14 @@ void ImageListTest::doubleClickInEditModeDoesNothing() {
         QVERIFY(!d.btnDeleteImage->isEnabled());
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.lstProductImages.count(), 17);
+    QCOMPARE(images.window.workingMenu.images.count(), 17);
 }
 
 void ImageListTest::deletingMovesTheProductsIndexes() {
     Images images;
     Window::product(0).imageIndex = 3;
     Window::product(1).imageIndex = 9;
-    const ProductImage nine = images.window.lstProductImages.at(9);
+    const ProductImage nine = images.window.workingMenu.images.at(9);
     images.dialogs->answers.enqueue(QMessageBox::No);
     images.dialogs->answers.enqueue(QMessageBox::Yes);
     images.dialogs->answers.enqueue(QMessageBox::Yes);
@@ -186,10 +186,10 @@ void ImageListTest::deletingMovesTheProductsIndexes() {
         QVERIFY(itemVisible(d.lvImages, 14));
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.lstProductImages.count(), 15);
+    QCOMPARE(images.window.workingMenu.images.count(), 15);
     QCOMPARE(int(Window::product(0).imageIndex), 3);
     QCOMPARE(int(Window::product(1).imageIndex), 8);
-    QVERIFY(images.window.lstProductImages.at(8) == nine);
+    QVERIFY(images.window.workingMenu.images.at(8) == nine);
     QCOMPARE(images.dialogs->messageTexts(), QStringList(3, QStringLiteral("Delete selected image?")));
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
 }
@@ -206,7 +206,7 @@ void ImageListTest::deletingAnImageInUseIsRefused() {
     });
     QCOMPARE(images.dialogs->messageTexts(), QStringList{"Can not delete Image. Image is used in product(s)"});
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
-    QCOMPARE(images.window.lstProductImages.count(), 17);
+    QCOMPARE(images.window.workingMenu.images.count(), 17);
 }
 
 void ImageListTest::addingPicturesOfThreeFormats() {
@@ -223,7 +223,7 @@ void ImageListTest::addingPicturesOfThreeFormats() {
     QCOMPARE(images.dialogs->fileDialogFilters, QStringList{QLatin1String(brisa::kImageFileFilter)});
     QVERIFY(images.dialogs->messages.isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    const brisa::ImageList& list = images.window.lstProductImages;
+    const brisa::ImageList& list = images.window.workingMenu.images;
     QCOMPARE(list.count(), 20);
     QVERIFY((list.at(17).pixel(10, 10) == brisa::Rgba{8, 16, 248, 255}));
     QVERIFY((list.at(18).pixel(60, 60) == brisa::Rgba{200, 96, 0, 255}));
@@ -255,14 +255,14 @@ void ImageListTest::aFailingFileEndsTheImport() {
     QCOMPARE(images.dialogs->messageTexts(),
              QStringList({"Unsupported image format", "Unable to read image data"}));
     QCOMPARE(images.dialogs->messages[0].caption, QString());
-    QCOMPARE(images.window.lstProductImages.count(), 18);
+    QCOMPARE(images.window.workingMenu.images.count(), 18);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void ImageListTest::theFortyImageLimit() {
     Images images;
     const brisa::Menu menu = brisa::test::defaultMenu(37);
-    images.window.lstProductImages = menu.images;  // 38 images
+    images.window.workingMenu.images = menu.images;  // 38 images
     const QString p = images.picture("p.png", Qt::yellow, "png");
     images.chooseFiles({p, p, p, p, p});
     images.openImageList([](frmImageList& d) {
@@ -272,7 +272,7 @@ void ImageListTest::theFortyImageLimit() {
         QTest::mouseClick(d.btnAddImage, Qt::LeftButton);  // full: no file dialog
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.lstProductImages.count(), 40);
+    QCOMPARE(images.window.workingMenu.images.count(), 40);
     QCOMPARE(images.dialogs->messageTexts(), QStringList{"Images list is full"});
     QCOMPARE(images.dialogs->messages[0].caption, QString());
     QCOMPARE(images.dialogs->fileDialogFilters.size(), 1);
@@ -296,8 +296,8 @@ void ImageListTest::manyFilesShowACancellableProgress() {
     QCOMPARE(images.dialogs->progressSteps, QVector<int>({1, 2, 3}));
     QCOMPARE(images.dialogs->waitCursorAtSteps, QVector<bool>({true, true, true}));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(images.window.lstProductImages.count(), 20);
-    QVERIFY((images.window.lstProductImages.at(19).pixel(0, 0) == brisa::Rgba{16, 0, 0, 255}));
+    QCOMPARE(images.window.workingMenu.images.count(), 20);
+    QVERIFY((images.window.workingMenu.images.at(19).pixel(0, 0) == brisa::Rgba{16, 0, 0, 255}));
 }
 
 QTEST_MAIN(ImageListTest)

@@ -573,7 +573,7 @@ void ProductsTest::imageIndexIsRepaired() {
 
     Window w;
     frmMain& f = w.window;
-    QCOMPARE(f.lstProductImages.count(), 17);
+    QCOMPARE(f.workingMenu.images.count(), 17);
     Window::product(2).imageIndex = static_cast<std::uint8_t>(imageIndex);
 
     w.clickRow(2);
@@ -590,7 +590,7 @@ void ProductsTest::imageIndexIsRepaired() {
     const QImage picture = f.pbProductImage->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(70, 70));
     for (const QPoint p : {QPoint(0, 0), QPoint(35, 35), QPoint(69, 20)}) {
-        const brisa::Rgba expected = f.lstProductImages.at(shown).pixel(p.x(), p.y());
+        const brisa::Rgba expected = f.workingMenu.images.at(shown).pixel(p.x(), p.y());
         QCOMPARE(picture.pixelColor(p), QColor(expected.red, expected.green, expected.blue));
     }
 }

@@ -137,7 +137,7 @@ void ShellTest::startUpState() {
     QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
     QCOMPARE(w.txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
     QCOMPARE(w.txtCookTime->text(), QStringLiteral("12:00"));
-    QCOMPARE(w.lstProductImages.count(), 17);
+    QCOMPARE(w.workingMenu.images.count(), 17);
 }
 
 void ShellTest::startUpWritesNothingIntoTheDefaultMenu() {
@@ -145,17 +145,17 @@ void ShellTest::startUpWritesNothingIntoTheDefaultMenu() {
     auto expectedLibrary = std::make_unique<brisa::ProductLibrary>();
     std::memset(expectedLibrary.get(), 0, sizeof(brisa::ProductLibrary));
     // The load keeps the groups record's crc and pad as they are.
-    auto expectedGroups = std::make_unique<brisa::ProductGroups_Tag>(*brisa::KorvoMenus_getProductGroups());
+    auto expectedGroups = std::make_unique<brisa::ProductGroups_Tag>(shell.groups());
     brisa::KorvoMenus_loadDefaultLibrary(*expectedLibrary, *expectedGroups);
     brisa::loadDefaultLaneData(*expectedLibrary);
 
-    const auto* library = brisa::KorvoMenus_getProductsMenu();
+    const auto* library = &shell.library();
     for (int p = 0; p < brisa::kProductCount; ++p) {
         QVERIFY2(std::memcmp(&library->products[p], &expectedLibrary->products[p], sizeof(brisa::Product)) == 0,
                  qPrintable(QStringLiteral("product %1 differs from the default menu").arg(p)));
     }
     QVERIFY(std::memcmp(library, expectedLibrary.get(), sizeof(brisa::ProductLibrary)) == 0);
-    QVERIFY(std::memcmp(brisa::KorvoMenus_getProductGroups(), expectedGroups.get(), sizeof(brisa::ProductGroups_Tag)) ==
+    QVERIFY(std::memcmp(&shell.groups(), expectedGroups.get(), sizeof(brisa::ProductGroups_Tag)) ==
             0);
 }
 

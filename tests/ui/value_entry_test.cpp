@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "menufile/menu_reader.h"
-#include "model/korvo_menus.h"
 #include "window_fixture.h"
 
 using brisa::frmMain;
@@ -554,12 +553,10 @@ void ValueEntryTest::saveAsFromTheMenuWritesTheCommittedValue() {
     f.w.msiSaveAs->trigger();
     f.w.msiFile->hide();
 
-    auto library = std::make_unique<ProductLibrary>();
-    auto groups = std::make_unique<brisa::ProductGroups_Tag>();
-    brisa::ImageList images;
-    QVERIFY(brisa::readMenuFile(path.toStdString(), *library, *groups, images).ok);
-    QCOMPARE(library->products[kPlain].cookTemp, 330);
-    QCOMPARE(library->products[kPlain].segments[0].temp, 330);
+    const brisa::ReadResult saved = brisa::readMenuFile(path.toStdString(), brisa::Menu());
+    QVERIFY(saved.menu.has_value());
+    QCOMPARE(saved.menu->library->products[kPlain].cookTemp, 330);
+    QCOMPARE(saved.menu->library->products[kPlain].segments[0].temp, 330);
 }
 
 QTEST_MAIN(ValueEntryTest)

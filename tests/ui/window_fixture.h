@@ -1,13 +1,13 @@
 // A shown, active main window whose message boxes and file dialogs answer
 // from a script, for the product and File command tests. Each test builds its
-// own: start-up loads the default menu into the working records.
+// own, with the default menu loaded at start-up; library(), groups() and
+// product() reach the menu of the window built last.
 #pragma once
 
 #include <QTest>
 
 #include <memory>
 
-#include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
 #include "ui/frm_main.h"
 
@@ -18,6 +18,7 @@ struct Window {
     ScriptedDialogs* dialogs = nullptr;
 
     Window() {
+        current() = this;
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         window.setDialogs(std::move(scripted));
@@ -26,8 +27,16 @@ struct Window {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
-    static ProductLibrary& library() { return *KorvoMenus_getProductsMenu(); }
-    static ProductGroups_Tag& groups() { return *KorvoMenus_getProductGroups(); }
+    ~Window() { current() = nullptr; }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static Window*& current() {
+        static Window* window = nullptr;
+        return window;
+    }
+    static ProductLibrary& library() { return *current()->window.workingMenu.library; }
+    static ProductGroups_Tag& groups() { return *current()->window.workingMenu.groups; }
     static Product& product(int index) { return library().products[index]; }
 
     // A left click on the name cell of `row`, as the user selects a product.

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 
 #include "model/group_rules.h"
-#include "model/korvo_menus.h"
 #include "ui/frm_main.h"
 #include "ui/products/product_text.h"
 
@@ -24,8 +23,8 @@ void frmMain::lanesclear() {
 }
 
 void frmMain::fillLaneLists(int entry) {
-    const ProductLibrary& library = *KorvoMenus_getProductsMenu();
-    const int block = laneBlockOfEntry(*KorvoMenus_getProductGroups(), entry);
+    const ProductLibrary& library = *workingMenu.library;
+    const int block = laneBlockOfEntry(*workingMenu.groups, entry);
     QStringList names;
     if (block >= 0) {
         for (int index : eligibleProducts(library, block)) {
@@ -41,7 +40,7 @@ void frmMain::fillLaneLists(int entry) {
 }
 
 void frmMain::loadSelectionFeilds() {
-    const ProductGroups_Tag& groups = *KorvoMenus_getProductGroups();
+    const ProductGroups_Tag& groups = *workingMenu.groups;
     const int count = userGroupCount(groups);
     // A remembered entry that no longer exists falls back to "ALL RECIPE".
     if (SelectLaneGroup > count + 1) {
@@ -68,7 +67,7 @@ void frmMain::loadSelectionFeilds() {
     if (block < 0) {
         return;
     }
-    const ProductLibrary& library = *KorvoMenus_getProductsMenu();
+    const ProductLibrary& library = *workingMenu.library;
     const auto lanes = laneBoxes();
     for (int lane = 0; lane < kEditableLanes; ++lane) {
         const QSignalBlocker quiet(lanes[lane]);
@@ -105,11 +104,11 @@ void frmMain::languageselection_SelectedIndexChanged() {
 }
 
 void frmMain::SaveData(int lanegroupIndex, int laneProductIndex, int laneIndex) {
-    const int block = laneBlockOfEntry(*KorvoMenus_getProductGroups(), lanegroupIndex);
+    const int block = laneBlockOfEntry(*workingMenu.groups, lanegroupIndex);
     if (block < 0) {
         return;
     }
-    storeLaneChoice(*KorvoMenus_getProductsMenu(), block, laneIndex - 1, laneProductIndex);
+    storeLaneChoice(*workingMenu.library, block, laneIndex - 1, laneProductIndex);
 }
 
 void frmMain::laneSelectionChanged(int lane) {

@@ -9,7 +9,6 @@
 
 #include "model/charset.h"
 #include "model/group_rules.h"
-#include "model/korvo_menus.h"
 #include "model/utility.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
@@ -26,11 +25,8 @@ constexpr int kMemberNumberColumn = 0;
 constexpr int kMemberTickColumn = 1;
 constexpr int kMemberNameColumn = 2;
 
-ProductGroups_Tag& groups() { return *KorvoMenus_getProductGroups(); }
-ProductLibrary& library() { return *KorvoMenus_getProductsMenu(); }
-
-QString groupName(int language, int slot) {
-    return QString::fromStdU16String(Utility_convertUtf8ToUnicode(groups().groupNames[language][slot]));
+QString groupName(const ProductGroups_Tag& groups, int language, int slot) {
+    return QString::fromStdU16String(Utility_convertUtf8ToUnicode(groups.groupNames[language][slot]));
 }
 
 QTableWidgetItem* readOnlyItem(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -58,7 +54,7 @@ int selectedRow(const DataGrid* grid) {
 }  // namespace
 
 int frmMain::currentGroupSlot() const {
-    return currentGroup >= 0 && currentGroup < userGroupCount(groups()) ? currentGroup + 1 : 0;
+    return currentGroup >= 0 && currentGroup < userGroupCount((*workingMenu.groups)) ? currentGroup + 1 : 0;
 }
 
 // ================================================================ showing
@@ -71,7 +67,7 @@ void frmMain::setGroupsView() {
         cell(dgvMenuGroupProducts, row, kMemberTickColumn)->setCheckState(Qt::Unchecked);
     }
 
-    normaliseGroupCount(groups());
+    normaliseGroupCount((*workingMenu.groups));
     // The rows and the lane entries are rebuilt from scratch; the first
     // group becomes current below.
     currentGroup = 0;
@@ -79,15 +75,15 @@ void frmMain::setGroupsView() {
     {
         const QSignalBlocker quiet(lanegroup);
         lanegroup->clear();
-        for (int slot = 1; slot <= userGroupCount(groups()); ++slot) {
-            lanegroup->addItem(groupName(currentInputLanguage, slot));
+        for (int slot = 1; slot <= userGroupCount((*workingMenu.groups)); ++slot) {
+            lanegroup->addItem(groupName(*workingMenu.groups, currentInputLanguage, slot));
         }
         lanegroup->addItem(QString::fromUtf8(kAllRecipeEntry));
         lanegroup->setCurrentIndex(-1);
     }
     loadGroupAndProductNames();
 
-    const bool anyGroup = userGroupCount(groups()) > 0;
+    const bool anyGroup = userGroupCount((*workingMenu.groups)) > 0;
     if (anyGroup) {
         dgvMenuGroups->selectRow(0);
         loadSelectedGroup();
@@ -105,19 +101,19 @@ void frmMain::setGroupsView() {
 void frmMain::fillGroupRows() {
     const QSignalBlocker quiet(dgvMenuGroups->selectionModel());
     dgvMenuGroups->clearSelection();
-    const int count = userGroupCount(groups());
+    const int count = userGroupCount((*workingMenu.groups));
     dgvMenuGroups->setRowCount(count);
     for (int row = 0; row < count; ++row) {
         dgvMenuGroups->setItem(row, kGroupNumberColumn, readOnlyItem(QString::number(row + 1)));
         dgvMenuGroups->setItem(row, kGroupNameColumn,
-                               readOnlyItem(groupName(currentInputLanguage, row + 1), Qt::AlignCenter));
+                               readOnlyItem(groupName(*workingMenu.groups, currentInputLanguage, row + 1), Qt::AlignCenter));
     }
     showGroupRowFonts();
 }
 
 void frmMain::showGroupRowFonts() {
     for (int row = 0; row < dgvMenuGroups->rowCount(); ++row) {
-        const bool on = groups().groupEnabled[row + 1] == 1;
+        const bool on = (*workingMenu.groups).groupEnabled[row + 1] == 1;
         for (int column : {kGroupNumberColumn, kGroupNameColumn}) {
             if (QTableWidgetItem* item = dgvMenuGroups->item(row, column)) {
                 QFont font = dgvMenuGroups->font();
@@ -129,16 +125,16 @@ void frmMain::showGroupRowFonts() {
 }
 
 void frmMain::loadGroupAndProductNames() {
-    const int count = userGroupCount(groups());
+    const int count = userGroupCount((*workingMenu.groups));
     for (int row = 0; row < count && row < dgvMenuGroups->rowCount(); ++row) {
-        cell(dgvMenuGroups, row, kGroupNameColumn)->setText(groupName(currentInputLanguage, row + 1));
+        cell(dgvMenuGroups, row, kGroupNameColumn)->setText(groupName(*workingMenu.groups, currentInputLanguage, row + 1));
     }
     // Renaming entries keeps the selected one.
     for (int entry = 0; entry < count && entry < lanegroup->count() - 1; ++entry) {
-        lanegroup->setItemText(entry, groupName(currentInputLanguage, entry + 1));
+        lanegroup->setItemText(entry, groupName(*workingMenu.groups, currentInputLanguage, entry + 1));
     }
     for (int row = 0; row < kProductCount && row < dgvMenuGroupProducts->rowCount(); ++row) {
-        const QString name = productName(library().products[row], currentInputLanguage);
+        const QString name = productName((*workingMenu.library).products[row], currentInputLanguage);
         QTableWidgetItem* item = cell(dgvMenuGroupProducts, row, kMemberNameColumn);
         item->setText(oneLineName(name));
         item->setToolTip(name);
@@ -150,18 +146,18 @@ void frmMain::loadSelectedGroup() {
     // has no row here.
     if (const int slot = currentGroupSlot(); slot != 0) {
         txtGroupName->setMaxLength(groupNameMaxChars(currentInputLanguage));
-        txtGroupName->vSetText(groupName(currentInputLanguage, slot));
+        txtGroupName->vSetText(groupName(*workingMenu.groups, currentInputLanguage, slot));
         {
             // Showing a group is no switch: several ON groups from a file stay ON.
             const QSignalBlocker quietOn(rbGroupEnabled);
             const QSignalBlocker quietOff(rbGroupDisabled);
-            (groups().groupEnabled[slot] == 1 ? rbGroupEnabled : rbGroupDisabled)->setChecked(true);
+            ((*workingMenu.groups).groupEnabled[slot] == 1 ? rbGroupEnabled : rbGroupDisabled)->setChecked(true);
         }
-        cell(dgvMenuGroups, currentGroup, kGroupNameColumn)->setText(groupName(currentInputLanguage, slot));
+        cell(dgvMenuGroups, currentGroup, kGroupNameColumn)->setText(groupName(*workingMenu.groups, currentInputLanguage, slot));
         showGroupRowFonts();
         for (int row = 0; row < kProductCount && row < dgvMenuGroupProducts->rowCount(); ++row) {
             cell(dgvMenuGroupProducts, row, kMemberTickColumn)
-                ->setCheckState(isGroupMember(library().products[row], slot) ? Qt::Checked : Qt::Unchecked);
+                ->setCheckState(isGroupMember((*workingMenu.library).products[row], slot) ? Qt::Checked : Qt::Unchecked);
         }
     }
     fillLaneLists(currentGroup);
@@ -182,7 +178,7 @@ void frmMain::cbGroupLanguage_SelectedIndexChanged() {
     }
     currentInputLanguage = language;
     loadGroupAndProductNames();
-    if (userGroupCount(groups()) > 0) {
+    if (userGroupCount((*workingMenu.groups)) > 0) {
         loadSelectedGroup();
     }
 }
@@ -203,7 +199,7 @@ void frmMain::groupProductClicked(int index) {
     if (slot == 0 || index < 0 || index >= kProductCount) {
         return;
     }
-    Product& product = library().products[index];
+    Product& product = (*workingMenu.library).products[index];
     if (toggleGroupMember(product, slot)) {
         cell(dgvMenuGroupProducts, index, kMemberTickColumn)
             ->setCheckState(isGroupMember(product, slot) ? Qt::Checked : Qt::Unchecked);
@@ -224,7 +220,7 @@ void frmMain::btnAddGroup_Click() { addNewGroup(); }
 void frmMain::btnDeleteGroup_Click() { deleteSelectedGroup(); }
 
 void frmMain::addNewGroup() {
-    const int slot = addGroup(groups());
+    const int slot = addGroup((*workingMenu.groups));
     if (slot == 0) {
         dialogs().message(QString::fromUtf8(kMaxGroupsReached));
     } else {
@@ -253,9 +249,9 @@ void frmMain::deleteSelectedGroup() {
                           QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
-    deleteGroup(library(), groups(), slot);
+    deleteGroup((*workingMenu.library), (*workingMenu.groups), slot);
 
-    const int count = userGroupCount(groups());
+    const int count = userGroupCount((*workingMenu.groups));
     if (count == 0) {
         setGroupsView();
         return;
@@ -280,7 +276,7 @@ void frmMain::setGroupOnOff(bool isEnabled) {
     if (slot == 0) {
         return;
     }
-    brisa::setGroupOnOff(groups(), slot, isEnabled);
+    brisa::setGroupOnOff((*workingMenu.groups), slot, isEnabled);
     showGroupRowFonts();
 }
 
@@ -329,10 +325,10 @@ bool frmMain::saveGroupName() {
         return false;
     }
     const QString text = txtGroupName->szGetText();
-    const GroupNameCheck check = commitGroupName(groups(), slot, currentInputLanguage, text.toStdU16String());
+    const GroupNameCheck check = commitGroupName((*workingMenu.groups), slot, currentInputLanguage, text.toStdU16String());
     switch (check) {
     case GroupNameCheck::Accepted:
-        cell(dgvMenuGroups, currentGroup, kGroupNameColumn)->setText(groupName(currentInputLanguage, slot));
+        cell(dgvMenuGroups, currentGroup, kGroupNameColumn)->setText(groupName(*workingMenu.groups, currentInputLanguage, slot));
         return true;
     case GroupNameCheck::Empty:
         dialogs().message(QString::fromUtf8(kGroupNameEmpty));
@@ -348,12 +344,12 @@ bool frmMain::saveGroupName() {
         // The box takes no name longer than its field; nothing to tell.
         break;
     }
-    txtGroupName->vSetText(groupName(currentInputLanguage, slot));
+    txtGroupName->vSetText(groupName(*workingMenu.groups, currentInputLanguage, slot));
     return false;
 }
 
 bool frmMain::isAnyGroupNameEmpty() {
-    const int row = firstGroupWithoutName(groups(), currentInputLanguage);
+    const int row = firstGroupWithoutName((*workingMenu.groups), currentInputLanguage);
     if (row == 0) {
         return false;
     }

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "imaging/image_import.h"
-#include "model/korvo_menus.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
 
@@ -135,7 +134,7 @@ void frmImageList::frmImageList_Load() { loadImages(); }
 void frmImageList::loadImages() {
     lstProductImages.clear();
     lvImages->clear();
-    const ImageList& images = parentForm->lstProductImages;
+    const ImageList& images = parentForm->workingMenu.images;
     for (int i = 0; i < images.count(); ++i) {
         lstProductImages.append(thumbnailOf(images.at(i)));
         QIcon icon;
@@ -175,7 +174,7 @@ void frmImageList::addNewImage() {
                 dialogs.message(QString::fromStdString(imported.error));
                 break;
             }
-            parentForm->lstProductImages.append(*imported.image);
+            parentForm->workingMenu.images.append(*imported.image);
             lstProductImages.append(thumbnailOf(*imported.image));
             if (lstProductImages.size() >= ImageList::kCapacity) {
                 break;  // the rest of the choice is ignored
@@ -195,7 +194,7 @@ void frmImageList::removeImage() {
         return;
     }
     Dialogs& dialogs = parentForm->dialogs();
-    ProductLibrary& library = *KorvoMenus_getProductsMenu();
+    ProductLibrary& library = *parentForm->workingMenu.library;
     if (isImageUsed(library, d)) {
         dialogs.message(QLatin1String(kImageUsedInProducts), QLatin1String(kDeleteImageCaption));
         return;
@@ -205,7 +204,7 @@ void frmImageList::removeImage() {
         return;
     }
     lstProductImages.removeAt(d);
-    removeImageKeepingProducts(parentForm->lstProductImages, library, d);
+    removeImageKeepingProducts(parentForm->workingMenu.images, library, d);
     loadImages();
     scrollToImage(d > 0 ? d - 1 : d);
     btnDeleteImage->setEnabled(false);

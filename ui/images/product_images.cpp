@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include "imaging/image_import.h"
-#include "model/korvo_menus.h"
 #include "ui/frm_main.h"
 #include "ui/images/frm_image_list.h"
 
@@ -18,8 +17,8 @@ void frmMain::selectProductImage() {
         return;
     }
     const int index = dialog.selectedIndex();
-    pbProductImage->setPixmap(QPixmap::fromImage(imaging::toQImage(lstProductImages.at(index))));
-    KorvoMenus_getProductsMenu()->products[product].imageIndex = static_cast<std::uint8_t>(index);
+    pbProductImage->setPixmap(QPixmap::fromImage(imaging::toQImage(workingMenu.images.at(index))));
+    workingMenu.library->products[product].imageIndex = static_cast<std::uint8_t>(index);
 }
 
 void frmMain::editImageList() {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "model/korvo_menus.h"
+#include "model/product_rules.h"
 #include "model/utility.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
@@ -15,13 +15,8 @@ namespace brisa {
 
 namespace {
 
-Product& shownProduct(const frmMain& window) {
-    return KorvoMenus_getProductsMenu()->products[window.currentProduct];
-}
-
-// In the library's unit (product_text.h).
-QString temperatureText(std::uint16_t temperature) {
-    return brisa::temperatureText(temperature, KorvoMenus_getProductsMenu()->config.temperatureUnit);
+Product& shownProduct(frmMain& window) {
+    return window.workingMenu.library->products[window.currentProduct];
 }
 
 QPixmap pixmapOf(const ProductImage& image) {
@@ -72,14 +67,15 @@ void frmMain::loadSelectedProduct() {
 
     // An index from a file may point past the images it brought: such a
     // product falls back to the white image 0.
-    if (lstProductImages.count() == 0) {
+    const int image = shownImageIndex(product, workingMenu.images.count());
+    if (image < 0) {
         pbProductImage->clear();  // nothing to show, nothing to fall back on
     } else {
-        if (product.imageIndex >= lstProductImages.count()) {
+        if (image != product.imageIndex) {
             dialogs().message(QString::fromUtf8(kImageIndexInvalid));
             product.imageIndex = 0;
         }
-        pbProductImage->setPixmap(pixmapOf(lstProductImages.at(product.imageIndex)));
+        pbProductImage->setPixmap(pixmapOf(workingMenu.images.at(image)));
     }
 
     const QString name = productName(product, currentInputLanguage);
@@ -87,10 +83,10 @@ void frmMain::loadSelectedProduct() {
     productNameCell(dgvMenuItems, currentProduct)->setText(oneLineName(name));
     txtSCProductName->setText(oneLineName(name));
 
-    txtCookTemp->setText(temperatureText(product.cookTemp));
+    txtCookTemp->setText(temperatureText(product.cookTemp, workingMenu.library->config.temperatureUnit));
     for (int step = 0; step < kSegmentCount; ++step) {
         const CookSegment& segment = product.segments[step];
-        txtSCCookTemp[step]->setText(temperatureText(segment.temp));
+        txtSCCookTemp[step]->setText(temperatureText(segment.temp, workingMenu.library->config.temperatureUnit));
         txtSCCookFlex[step]->setText(QString::number(segment.flex));
         txtSCCookTime[step]->setText(timeText(segment.time));
     }
@@ -131,14 +127,7 @@ void frmMain::loadSelectedProduct() {
 }
 
 void frmMain::rbProductEnabled_CheckedChanged() {
-    Product& product = shownProduct(*this);
-    if (rbProductEnabled->isChecked()) {
-        product.productEnabled = 1;
-    } else {
-        product.productEnabled = 0;
-        // A disabled product belongs to no user group.
-        product.groupMask = 1;
-    }
+    storeChoice(shownProduct(*this), {ProductChoice::ProductEnabled}, rbProductEnabled->isChecked() ? 1 : 0);
 }
 
 void frmMain::rbOstraEnabled_CheckedChanged() {

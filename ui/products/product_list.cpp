@@ -3,9 +3,7 @@
 
 #include <QItemSelectionModel>
 
-#include <cstring>
-
-#include "model/korvo_menus.h"
+#include "model/product_rules.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
 #include "ui/products/product_text.h"
@@ -14,62 +12,16 @@ namespace brisa {
 
 namespace {
 
-// A deleted product's temperatures, written whatever the temperature unit.
-constexpr std::uint16_t kDeletedTemperature = 32;
-
 // The selected row, or -1 when the grid has lost its selection.
 int selectedRow(const DataGrid* grid) {
     const QModelIndexList rows = grid->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-// Empties a product slot in place. instantOn, crc, productNumber and the
-// padding bytes are left alone: the controller keys on productNumber, and the
-// pads are never ours to write.
-void resetProduct(Product& product) {
-    std::memset(product.names, 0, sizeof product.names);
-    product.productEnabled = 0;
-    product.ostraEnabled = 0;
-    product.segmentEnabled = 0;
-    product.holdTime = 0;
-    product.cookTime = 0;
-    product.cookTemp = kDeletedTemperature;
-    product.cookFlex = 0;
-    for (CookSegment& segment : product.segments) {
-        segment.time = 0;
-        segment.temp = kDeletedTemperature;
-        segment.flex = 0;
-    }
-    for (ShakeAlarm& shake : product.shakes) {
-        shake.time = 0;
-        shake.mode = 0;
-        shake.alarmName = 0;
-        shake.tone = 0;
-    }
-    product.filterCount = 0;
-    product.imageIndex = 0;
-    product.afterCooking = 0;
-    product.basketOption = 0;
-    // Only the all-recipes bit stays: the product leaves every user group.
-    product.groupMask = 1;
-}
-
-// Every lane of every group block, the carried positions 13..24 included,
-// that offers `productNumber` offers nothing afterwards.
-void clearFromLanes(LaneProducts& lanes, int productNumber) {
-    for (auto& block : lanes.laneProduct) {
-        for (std::uint8_t& lane : block) {
-            if (lane == productNumber) {
-                lane = 0;
-            }
-        }
-    }
-}
-
 }  // namespace
 
 void frmMain::loadProductNames() {
-    const ProductLibrary* library = KorvoMenus_getProductsMenu();
+    const ProductLibrary* library = workingMenu.library.get();
     for (int row = 0; row < kProductCount && row < dgvMenuItems->rowCount(); ++row) {
         const QString name = productName(library->products[row], currentInputLanguage);
         QTableWidgetItem* cell = productNameCell(dgvMenuItems, row);
@@ -136,9 +88,7 @@ void frmMain::deleteSelectedProduct() {
         dialogs().message(QString::fromUtf8(kDeleteProductQuestion), QString::fromUtf8(kDeleteCaption),
                           QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        ProductLibrary* library = KorvoMenus_getProductsMenu();
-        resetProduct(library->products[index]);
-        clearFromLanes(library->lanes, index + 1);
+        brisa::deleteProduct(*workingMenu.library, index);
         productNameCell(dgvMenuItems, index)->setToolTip(QString());
     }
     loadSelectedProduct();

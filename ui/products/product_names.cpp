@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "model/korvo_menus.h"
 #include "model/name_rules.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
@@ -66,7 +65,7 @@ void frmMain::cbSCInputLanguage_SelectedIndexChanged() {
 // ---------------------------------------------------------------- the editor
 
 void frmMain::openNameEditor() {
-    const Product& product = KorvoMenus_getProductsMenu()->products[currentProduct];
+    const Product& product = workingMenu.library->products[currentProduct];
     txtNameInput->move(txtProductName->geometry().topLeft() + QPoint(0, 1));
     // The stored name is shown as it is, even where it breaks the limits
     // (several default names do); the limits apply to the user's changes.
@@ -146,7 +145,7 @@ void frmMain::txtEditName_TextChanged() {
 // ------------------------------------------------------------------ commit
 
 bool frmMain::readNameInput() {
-    ProductLibrary* library = KorvoMenus_getProductsMenu();
+    ProductLibrary* library = workingMenu.library.get();
     Product& product = library->products[currentProduct];
     std::uint8_t (&field)[kProductNameBytes] = product.names[currentInputLanguage];
     const QString text = txtNameInput->szGetText();

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "model/korvo_menus.h"
 #include "model/value_rules.h"
 #include "ui/frm_main.h"
 #include "ui/messages.h"
@@ -94,7 +93,7 @@ const frmMain::ValueLabelRow* frmMain::valueLabelRow(const QWidget* label) {
 }
 
 void frmMain::rewriteValueLabels(const std::vector<FieldRef>& fields) {
-    const ProductLibrary& library = *KorvoMenus_getProductsMenu();
+    const ProductLibrary& library = *workingMenu.library;
     const Product& product = library.products[currentProduct];
     for (const ValueLabelRow& row : valueLabelRows()) {
         const FieldRef shown = fieldOf(row.target);
@@ -127,7 +126,7 @@ void frmMain::editUserInput(QWidget* target) {
 }
 
 void frmMain::openValueEditor(const ValueLabelRow& row, int product) {
-    Product& stored = KorvoMenus_getProductsMenu()->products[product];
+    Product& stored = workingMenu.library->products[product];
     const std::uint32_t value = storedProductValue(stored, row.target);
 
     // Over the label, one pixel down, on the label's view.
@@ -194,7 +193,7 @@ bool frmMain::commitValueEditor(QWidget* editor) {
         entered = time->seconds();  // the full count, never wrapped
     }
 
-    ProductLibrary& library = *KorvoMenus_getProductsMenu();
+    ProductLibrary& library = *workingMenu.library;
     Product& product = library.products[currentProduct];
     const ValueRefusal refusal = checkProductValue(product, library.config.temperatureUnit, row->target, entered);
     if (refusal != ValueRefusal::None) {
