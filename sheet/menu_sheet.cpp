@@ -483,16 +483,6 @@ void drawHeader(QPainter& painter, double width, const QString& fileName, const 
 
 }  // namespace
 
-std::optional<Paper> paperNamed(std::string_view name) {
-    if (sameNameIgnoringCase(name, "a4")) {
-        return Paper::A4;
-    }
-    if (sameNameIgnoringCase(name, "letter")) {
-        return Paper::Letter;
-    }
-    return std::nullopt;
-}
-
 int paintSheet(const Menu& menu, const SheetOptions& options, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) {
