@@ -1,10 +1,15 @@
 #include "cli/pictures/qt_picture_layer.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 
 #include "imaging/image_import.h"
+#include "menufile/file_access.h"
+#include "sheet/menu_sheet.h"
 
 namespace brisa::cli {
 
@@ -44,6 +49,22 @@ private:
     std::FILE* saved_ = nullptr;
 };
 
+// The sheet lays out text, and Qt's fonts need a QGuiApplication. The tool
+// shows nothing, so it gets the offscreen platform whatever the environment
+// says: no display is needed or opened. It lives until the process ends.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    static int argc = 3;
+    static char program[] = "brisa-cbr";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {program, platformOption, platform, nullptr};
+    static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+    static_cast<void>(application);
+}
+
 class QtPictureLayer final : public PictureLayer {
 public:
     QtPictureLayer() { qInstallMessageHandler(dropQtMessage); }
@@ -57,6 +78,16 @@ public:
     bool writePng(const ProductImage& image, const std::string& path, std::string& error) const override {
         const QuietLibraries quiet;
         return imaging::exportImagePng(image, path, &error);
+    }
+
+    FileResult writeSheet(const Menu& menu, const SheetRequest& request, const std::string& path) const override {
+        const QuietLibraries quiet;
+        ensureGuiApplication();
+        sheet::SheetOptions options;
+        options.language = request.language;
+        options.allProducts = request.allProducts;
+        options.fileName = QString::fromStdString(request.fileName);
+        return sheet::writeSheetPdf(pathFromUtf8(path), menu, options, request.paper);
     }
 };
 
