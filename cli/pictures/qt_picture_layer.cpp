@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <cstdio>
+#include <optional>
 
 #include "imaging/image_import.h"
 #include "menufile/file_access.h"
@@ -49,21 +51,28 @@ private:
     std::FILE* saved_ = nullptr;
 };
 
-// The sheet lays out text, and Qt's fonts need a QGuiApplication. The tool
-// shows nothing, so it gets the offscreen platform whatever the environment
-// says: no display is needed or opened. It lives until the process ends.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return;
+// The sheet lays out text, and Qt's fonts need a QGuiApplication: one for
+// the length of a call when the process has none. The tool shows nothing, so
+// it gets the offscreen platform whatever the environment says: no display
+// is needed or opened.
+class GuiApplicationScope {
+public:
+    GuiApplicationScope() {
+        if (QCoreApplication::instance() == nullptr) {
+            application_.emplace(argc_, argv_.data());
+        }
     }
-    static int argc = 3;
-    static char program[] = "brisa-cbr";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {program, platformOption, platform, nullptr};
-    static const QGuiApplication* const application = new QGuiApplication(argc, argv);
-    static_cast<void>(application);
-}
+
+private:
+    // Qt keeps the arguments for the application's lifetime, so they are
+    // members declared before it.
+    char program_[10] = "brisa-cbr";
+    char platformOption_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    int argc_ = 3;
+    std::array<char*, 4> argv_{program_, platformOption_, platform_, nullptr};
+    std::optional<QGuiApplication> application_;
+};
 
 class QtPictureLayer final : public PictureLayer {
 public:
@@ -82,7 +91,7 @@ public:
 
     FileResult writeSheet(const Menu& menu, const SheetRequest& request, const std::string& path) const override {
         const QuietLibraries quiet;
-        ensureGuiApplication();
+        const GuiApplicationScope gui;
         sheet::SheetOptions options;
         options.language = request.language;
         options.allProducts = request.allProducts;
