@@ -23,6 +23,7 @@
 #include <stb_image_resize.h>
 
 #include "imaging/image_import.h"
+#include "menufile/file_access.h"
 #include "menufile/messages.h"
 #include "menufile/safe_file.h"
 #include "model/display_text.h"
@@ -551,7 +552,7 @@ FileResult writeSheetPdf(const std::filesystem::path& path, const Menu& menu, co
                          Paper paper) {
     const QByteArray pdf = sheetPdf(menu, options, paper);
     if (pdf.isEmpty()) {
-        return FileResult::failure(messages::couldNot("write", path.string(), kPdfNotMade));
+        return FileResult::failure(messages::couldNot("write", displayName(path), kPdfNotMade));
     }
     return replaceFileContents(path, reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                static_cast<std::size_t>(pdf.size()));
