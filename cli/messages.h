@@ -11,7 +11,7 @@ namespace brisa::cli::messages {
 inline constexpr const char* kNeedsPictures = " needs picture support: ";
 inline constexpr const char* kNoPictureSide =
     "this build of brisa-cbr has none (it was built without Qt); new, check, dump, build of documents "
-    "without picture files, diff, lint and set work without it";
+    "without picture files, diff and lint work without it";
 inline constexpr const char* kPicturesNotLoaded = "it could not be loaded: ";
 inline constexpr const char* kPicturesOtherVersion = " belongs to another version of brisa-cbr";
 

@@ -4,7 +4,10 @@
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QtMath>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
+#include "ui/standard_icons.h"
 
 namespace brisa {
 
@@ -33,7 +37,16 @@ WarmUp startWarmingUp() {
     return warmUp;
 }
 
+void searchNoIconThemes() {
+    // An empty list would bring back the system's folders; a folder of the
+    // program's resources that does not exist is looked up in memory and
+    // holds no theme. The "pixmaps" folders are searched last of all.
+    QIcon::setThemeSearchPaths({QStringLiteral(":/brisa/no-icon-themes")});
+    QIcon::setFallbackSearchPaths({});
+}
+
 void prepareApplication(QApplication& application) {
+    searchNoIconThemes();
     QApplication::setStyle(new EditorStyle);
     application.setWindowIcon(appIcon());
     // Ties the window to the installed desktop entry (task bar, icon).
@@ -42,11 +55,13 @@ void prepareApplication(QApplication& application) {
 
 namespace {
 
+constexpr const char* kCommonStylePictures = ":/qt-project.org/styles/commonstyle/images/";
+
 // The overflow arrow at the three sizes Qt's own style offers, or a null icon
 // if any of them is missing.
 QIcon extensionArrow(bool rightToLeft) {
-    const QString pattern = rightToLeft ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
-                                        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    const QString pattern = QLatin1String(kCommonStylePictures) +
+                            (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png"));
     QIcon icon;
     for (const int width : {8, 16, 32}) {
         const QImage image = decodeBuiltInPng(pattern.arg(width));
@@ -63,12 +78,22 @@ const QPixmap& groupBoxFrame() {
     // Kept to the end of the process, never destroyed after the application
     // object (the style outlives the window, not the application).
     static const QPixmap& frame = *new QPixmap(QPixmap::fromImage(
-        decodeBuiltInPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))));
+        decodeBuiltInPng(QLatin1String(kCommonStylePictures) + QStringLiteral("fusion_groupbox.png"))));
     return frame;
 }
 
 // Fusion's space above a group box's frame, beyond its title's height.
 constexpr int kFusionGroupBoxTopMargin = 3;
+
+// Everything of a scroll bar's option that Fusion draws it from, and the
+// device's pixel ratio.
+QString scrollBarKey(const QStyleOptionSlider& bar, qreal ratio) {
+    return QString::asprintf("brisa-scrollbar %d %d %g %d %d %lld %d %d %d %d %d %d %d %d %d %d", bar.rect.width(),
+                             bar.rect.height(), ratio, int(bar.state), int(bar.direction),
+                             static_cast<long long>(bar.palette.cacheKey()), int(bar.orientation), bar.minimum,
+                             bar.maximum, bar.sliderPosition, bar.sliderValue, bar.singleStep, bar.pageStep,
+                             int(bar.upsideDown), int(bar.subControls), int(bar.activeSubControls));
+}
 
 }  // namespace
 
@@ -92,15 +117,53 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void EditorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* bar = control == CC_ScrollBar && overFusion() ? qstyleoption_cast<const QStyleOptionSlider*>(option)
+                                                               : nullptr;
+    if (bar == nullptr || bar->rect.isEmpty() || painter->device() == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QString key = scrollBarKey(*bar, ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QSize(qCeil(bar->rect.width() * ratio), qCeil(bar->rect.height() * ratio)));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        QStyleOptionSlider atOrigin = *bar;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawComplexControl(control, &atOrigin, &into, widget);
+        into.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(bar->rect.topLeft(), picture);
+}
+
 QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton && overFusion()) {
-        const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
-        QIcon icon = extensionArrow(direction == Qt::RightToLeft);
-        if (!icon.isNull()) {
+    const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+    // Each icon is made once: its pictures never change while the program runs.
+    const int key = standardIcon * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    if (const auto made = icons_.find(key); made != icons_.end()) {
+        return made->second;
+    }
+    QIcon icon;
+    if (overFusion()) {
+        icon = standardIcon == SP_ToolBarHorizontalExtensionButton ? extensionArrow(direction == Qt::RightToLeft)
+                                                                   : standardIconFromQtPictures(standardIcon, direction);
+    }
+    if (icon.isNull()) {
+        icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+        // The message boxes' symbols are drawn by Qt, the same every time;
+        // any other icon is the base style's to answer each time.
+        if (standardIcon < SP_MessageBoxInformation || standardIcon > SP_MessageBoxQuestion) {
             return icon;
         }
     }
-    return QProxyStyle::standardIcon(standardIcon, option, widget);
+    icons_.emplace(key, icon);
+    return icon;
 }
 
 }  // namespace brisa

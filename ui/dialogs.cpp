@@ -1,8 +1,10 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -58,21 +60,72 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
     return std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
 }
 
-std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested) {
-    auto dialog = std::make_unique<QFileDialog>(parent, QString(), QString(), toQtFileFilter(filter));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
+namespace {
+
+void setFilter(QFileDialog& dialog, const QString& filter) { dialog.setNameFilter(toQtFileFilter(filter)); }
+
+void prepareSaveFileDialog(QFileDialog& dialog, const QString& filter, const QString& suggested) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    setFilter(dialog, filter);
     // A name typed without extension gets the filter's, so "menu" is saved
     // as "menu.cbr" on every platform, not only where the native dialog adds it.
     const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
-    if (pattern.startsWith(QStringLiteral("*."))) {
-        dialog->setDefaultSuffix(pattern.mid(2));
-    }
+    dialog.setDefaultSuffix(pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString());
     if (!suggested.isEmpty()) {
         const QFileInfo file(suggested);
-        dialog->setDirectory(file.absolutePath());
-        dialog->selectFile(file.fileName());
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
     }
+}
+
+// Qt's own file dialog, once shown, holds its name field and its two file
+// views under these names; emptied, the dialog starts like a new one. False
+// for a platform's dialog (or a Qt that names them otherwise).
+bool clearChoice(QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    auto* details = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    if (name == nullptr || list == nullptr || details == nullptr) {
+        return false;
+    }
+    name->clear();
+    list->clearSelection();
+    details->clearSelection();
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested) {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    prepareSaveFileDialog(*dialog, filter, suggested);
+    return dialog;
+}
+
+FileDialogKeeper::~FileDialogKeeper() { delete dialog_.data(); }
+
+QFileDialog& FileDialogKeeper::fresh() {
+    if (dialog_ != nullptr && clearChoice(*dialog_)) {
+        return *dialog_;
+    }
+    delete dialog_.data();
+    dialog_ = new QFileDialog(parent_);
+    return *dialog_;
+}
+
+QFileDialog& FileDialogKeeper::forOpening(const QString& filter, bool severalFiles) {
+    QFileDialog& dialog = fresh();
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(severalFiles ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    setFilter(dialog, filter);
+    dialog.setDefaultSuffix(QString());
+    return dialog;
+}
+
+QFileDialog& FileDialogKeeper::forSaving(const QString& filter, const QString& suggested) {
+    QFileDialog& dialog = fresh();
+    prepareSaveFileDialog(dialog, filter, suggested);
     return dialog;
 }
 
@@ -81,20 +134,26 @@ QMessageBox::StandardButton QtDialogs::message(const QString& text, const QStrin
     return static_cast<QMessageBox::StandardButton>(makeMessageBox(parent_, text, caption, icon, buttons)->exec());
 }
 
-QString QtDialogs::openFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, {}, {}, toQtFileFilter(filter));
-}
+namespace {
 
-QStringList QtDialogs::openFileNames(const QString& filter) {
-    return QFileDialog::getOpenFileNames(parent_, {}, {}, toQtFileFilter(filter));
-}
-
-QString QtDialogs::saveFileName(const QString& filter, const QString& suggested) {
-    const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(parent_, filter, suggested);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+// The files chosen in `dialog`, or none when it was cancelled.
+QStringList chosenFiles(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog->selectedFiles().constFirst();
+    return dialog.selectedFiles();
+}
+
+}  // namespace
+
+QString QtDialogs::openFileName(const QString& filter) {
+    return chosenFiles(files_.forOpening(filter, false)).value(0);
+}
+
+QStringList QtDialogs::openFileNames(const QString& filter) { return chosenFiles(files_.forOpening(filter, true)); }
+
+QString QtDialogs::saveFileName(const QString& filter, const QString& suggested) {
+    return chosenFiles(files_.forSaving(filter, suggested)).value(0);
 }
 
 std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,

@@ -4,7 +4,9 @@
 // waits for a user.
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@
 #include <memory>
 
 class QDialog;
-class QFileDialog;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -74,10 +75,33 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& 
 std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,
                                                       const std::function<void(QPrinter&)>& paint);
 
+// One file dialog for every Open, Save As and picture import, kept between
+// uses: building Qt's own file dialog (some forty widgets and a file system
+// model) was most of the time it took to appear. Each use sets it up afresh:
+// its mode, filter and suffix, an empty name field and no file selected, or
+// the suggested file; it stays in the folder where the user last was. A
+// platform's own dialog (which keeps its own state) is made new each time.
+class FileDialogKeeper {
+public:
+    explicit FileDialogKeeper(QWidget* parent) : parent_(parent) {}
+    FileDialogKeeper(const FileDialogKeeper&) = delete;
+    FileDialogKeeper& operator=(const FileDialogKeeper&) = delete;
+    ~FileDialogKeeper();
+
+    QFileDialog& forOpening(const QString& filter, bool severalFiles);
+    QFileDialog& forSaving(const QString& filter, const QString& suggested);
+
+private:
+    QFileDialog& fresh();
+
+    QWidget* parent_;
+    QPointer<QFileDialog> dialog_;  // a child of parent_
+};
+
 // The real dialogs, parented to `parent` (the main window).
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    explicit QtDialogs(QWidget* parent) : parent_(parent), files_(parent) {}
 
     int exec(QDialog& dialog) override;
     std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) override;
@@ -90,6 +114,7 @@ public:
 
 private:
     QWidget* parent_;
+    FileDialogKeeper files_;
 };
 
 }  // namespace brisa

@@ -107,7 +107,8 @@ Menu groupsMenu() {
     for (int language = 0; language < kLanguageCount; ++language) {
         setName(menu.library->products[4].names[language], kProductNameBytes, names[language]);
         for (int slot = 1; slot < kGroupSlots; ++slot) {
-            setName(menu.groups->groupNames[language][slot], kGroupNameBytes, "G" + std::to_string(slot) + " 夕食");
+            setName(menu.groups->groupNames[language][slot], kGroupNameBytes,
+                    std::string("G").append(std::to_string(slot)) + " 夕食");
         }
     }
     menu.groups->groupCount = 7;

@@ -387,9 +387,9 @@ TEST(MenuReader, CheckingAFileDecodesNoPicture) {
     const ReadResult checked = readMenuBytes(file, test::defaultMenu(2), ReadPictures::CheckOnly);
     ASSERT_TRUE(read.ok);
     ASSERT_TRUE(checked.ok);
-    EXPECT_FALSE(read.menu->images.empty());
+    EXPECT_GT(read.menu->images.count(), 0);
     EXPECT_TRUE(checked.menu->sameRecords(*read.menu));
-    EXPECT_TRUE(checked.menu->images.empty());
+    EXPECT_EQ(checked.menu->images.count(), 0);
 }
 
 struct Damage {

@@ -77,6 +77,7 @@ private slots:
     void doubleClickInEditModeDoesNothing();
     void deletingMovesTheProductsIndexes();
     void deletingAnImageInUseIsRefused();
+    void thumbnailsFollowTheirPictures();
     void addingPicturesOfThreeFormats();
     void aFailingFileEndsTheImport();
     void theFortyImageLimit();
@@ -192,6 +193,30 @@ void ImageListTest::deletingMovesTheProductsIndexes() {
     QVERIFY(images.window.workingMenu.images.at(8) == nine);
     QCOMPARE(images.dialogs->messageTexts(), QStringList(3, QStringLiteral("Delete selected image?")));
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
+}
+
+// Thumbnails are kept between openings of the dialog: each position still
+// shows its own picture after the list changed under it.
+void ImageListTest::thumbnailsFollowTheirPictures() {
+    Images images;
+    QList<QImage> before;
+    images.dialogs->answers.enqueue(QMessageBox::Yes);
+    images.openImageList([&before](frmImageList& d) {
+        for (const QPixmap& thumbnail : d.lstProductImages) {
+            before.append(thumbnail.toImage());
+        }
+        clickItem(d.lvImages, 5);
+        QTest::mouseClick(d.btnDeleteImage, Qt::LeftButton);  // Yes
+        QCOMPARE(d.lstProductImages[5].toImage(), before[6]);
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    });
+    images.openForProduct([&before](frmImageList& d) {
+        QCOMPARE(d.lstProductImages.size(), 16);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(d.lstProductImages[i].toImage(), before[i < 5 ? i : i + 1]);
+        }
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    });
 }
 
 void ImageListTest::deletingAnImageInUseIsRefused() {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,6 +114,7 @@ private slots:
     void wheelPassesControlsWithoutTheFocus();
     void realMessageBoxTitle();
     void realSaveDialogStartsAtTheSuggestedFile();
+    void realFileDialogIsKeptAndStartsAfresh();
 };
 
 void ShellTest::startUpState() {
@@ -767,6 +770,72 @@ void ShellTest::realSaveDialogStartsAtTheSuggestedFile() {
     // Without a current file the platform decides where it starts.
     const auto fresh = brisa::makeSaveFileDialog(nullptr, QLatin1String(brisa::kMenuFileFilter), QString());
     QVERIFY(!fresh->selectedFiles().contains(file));
+}
+
+// One file dialog serves every Open, Save As and picture import; each use
+// finds it in its mode, with its filter, with an empty name field and nothing
+// selected (or the suggested file), in the folder where the user last was.
+void ShellTest::realFileDialogIsKeptAndStartsAfresh() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("fryer 1.cbr"));
+    for (const QString& name : {file, dir.filePath(QStringLiteral("fryer 2.cbr"))}) {
+        QFile touched(name);
+        QVERIFY(touched.open(QIODevice::WriteOnly));
+    }
+    QWidget window;
+    brisa::FileDialogKeeper keeper(&window);
+    const QString menus = QLatin1String(brisa::kMenuFileFilter);
+    const QString pictures = QStringLiteral("Picture Files|*.png;*.jpg");
+    auto nameField = [](QFileDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); };
+
+    QFileDialog& save = keeper.forSaving(menus, file);
+    save.show();
+    QCOMPARE(save.selectedFiles(), QStringList{file});
+    QVERIFY(nameField(save) != nullptr);
+    // The user types another name, then the dialog closes.
+    nameField(save)->selectAll();
+    QTest::keyClicks(nameField(save), QStringLiteral("other"));
+    QCOMPARE(nameField(save)->text(), QStringLiteral("other"));
+    save.hide();
+
+    QFileDialog& open = keeper.forOpening(menus, false);
+    QCOMPARE(&open, &save);
+    open.show();
+    QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open.windowTitle(), QStringLiteral("Open"));
+    QCOMPARE(open.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(open.nameFilters(), QStringList{QStringLiteral("Korvo CBR Files (*.cbr)")});
+    QCOMPARE(open.defaultSuffix(), QString());
+    QCOMPARE(nameField(open)->text(), QString());
+    QVERIFY(open.selectedFiles().isEmpty());
+    QCOMPARE(QFileInfo(open.directory().absolutePath()), QFileInfo(dir.path()));
+    // The user clicks a file in the list.
+    auto* list = open.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list != nullptr);
+    QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+    const QModelIndex second = list->model()->index(1, 0, list->rootIndex());
+    list->scrollTo(second);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    QCOMPARE(open.selectedFiles(), QStringList{dir.filePath(QStringLiteral("fryer 2.cbr"))});
+    open.hide();
+
+    QFileDialog& import = keeper.forOpening(pictures, true);
+    QCOMPARE(&import, &save);
+    import.show();
+    QCOMPARE(import.fileMode(), QFileDialog::ExistingFiles);
+    QCOMPARE(import.nameFilters(), QStringList{QStringLiteral("Picture Files (*.png *.jpg)")});
+    QCOMPARE(nameField(import)->text(), QString());
+    QVERIFY(import.selectedFiles().isEmpty());
+    import.hide();
+
+    QFileDialog& saveAgain = keeper.forSaving(menus, QString());
+    saveAgain.show();
+    QCOMPARE(saveAgain.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(saveAgain.windowTitle(), QStringLiteral("Save As"));
+    QCOMPARE(saveAgain.defaultSuffix(), QStringLiteral("cbr"));
+    QCOMPARE(nameField(saveAgain)->text(), QString());
+    saveAgain.hide();
 }
 
 QTEST_MAIN(ShellTest)

@@ -6,7 +6,11 @@
 #include <QPalette>
 #include <QShowEvent>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "imaging/image_import.h"
 #include "ui/frm_main.h"
@@ -31,12 +35,50 @@ QFrame* buttonPanel(QWidget* parent, const char* name) {
 }
 
 // A thumbnail as the list shows it: 53 x 53 at 16-bit colour.
-QPixmap thumbnailOf(const ProductImage& image) {
+QPixmap makeThumbnail(const ProductImage& image) {
     const QImage thumbnail = imaging::toQImage(image)
                                  .scaled(frmImageList::kThumbnailSide, frmImageList::kThumbnailSide,
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB16);
     return QPixmap::fromImage(thumbnail);
+}
+
+// The thumbnails made so far, kept while the program runs: the dialog is
+// made anew each time it opens and mostly shows the same pictures again. A
+// thumbnail is found by its picture's pixels, so a picture that moved in the
+// list, came from another file or was imported again finds its own.
+class Thumbnails {
+public:
+    QPixmap of(const ProductImage& image) {
+        const std::size_t key = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(image.rgb()), ProductImage::kRgbBytes));
+        const auto [first, last] = made_.equal_range(key);
+        for (auto made = first; made != last; ++made) {
+            if (made->second.picture == image) {
+                return made->second.thumbnail;
+            }
+        }
+        if (made_.size() >= kKept) {
+            made_.clear();  // more pictures than two full lists have passed: start again
+        }
+        QPixmap thumbnail = makeThumbnail(image);
+        made_.emplace(key, Made{image, thumbnail});
+        return thumbnail;
+    }
+
+private:
+    static constexpr std::size_t kKept = 2 * ImageList::kCapacity;
+    struct Made {
+        ProductImage picture;
+        QPixmap thumbnail;
+    };
+    std::unordered_multimap<std::size_t, Made> made_;
+};
+
+QPixmap thumbnailOf(const ProductImage& image) {
+    // Never destroyed: its pixmaps must not outlive the application object.
+    static Thumbnails& thumbnails = *new Thumbnails;
+    return thumbnails.of(image);
 }
 
 // The wait cursor for as long as it lives, or until restore().
