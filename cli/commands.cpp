@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <span>
 
 #include "cli/images_command.h"
@@ -11,8 +12,10 @@
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
 #include "cli/picture_files.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
 #include "menufile/safe_file.h"
+#include "model/display_text.h"
 #include "model/group_rules.h"
 #include "ui/messages.h"
 #include "model/utility.h"
@@ -112,6 +115,17 @@ const std::vector<CommandSyntax>& commandSyntaxes() {
          "\n"
          "Exit status: 0 on success, 1 when a menu, picture or folder could not be read\n"
          "or written or the images do not fit, 2 on a usage error.\n"},
+        {"sheet", {"--all-products"}, {"-o", "--language", "--paper"},
+         "sheet MENU -o FILE [--language NAME] [--paper a4|letter] [--all-products]",
+         "write the printable sheet of MENU (products, groups, lanes) as a PDF",
+         "Writes the printable sheet of MENU (products, groups, lanes) as a PDF to FILE.\n"
+         "\n"
+         "  --language NAME   names in language NAME (default English)\n"
+         "  --paper a4|letter paper A4 (default) or Letter\n"
+         "  --all-products    also the products switched off\n"
+         "\n"
+         "Exit status: 0 on success, 1 when MENU cannot be read or FILE not written,\n"
+         "2 on a usage error.\n"},
     };
     return syntaxes;
 }
@@ -276,6 +290,58 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
         err << kProgramName << ": " << displayText(written) << '\n';
         return kExitFailed;
     }
+    return kExitOk;
+}
+
+std::string languageList() {
+    std::string list;
+    for (const char* name : kLanguageNames) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+// Everything about the arguments and the menu is settled before the picture
+// side is loaded: a usage error or an unreadable menu is reported without Qt.
+int runSheet(const Arguments& given, std::ostream& out, std::ostream& err) {
+    const auto output = given.values.find("-o");
+    if (given.files.size() != 1 || output == given.values.end()) {
+        return usageError(err, "sheet takes one MENU.cbr and -o FILE");
+    }
+    SheetRequest request;
+    if (const auto language = given.values.find("--language"); language != given.values.end()) {
+        request.language = languageIndexNamed(language->second);
+        if (request.language < 0) {
+            return usageError(err, "unknown language '" + language->second + "' (" + languageList() + ")");
+        }
+    }
+    if (const auto paper = given.values.find("--paper"); paper != given.values.end()) {
+        const std::optional<sheet::Paper> named = sheet::paperNamed(paper->second);
+        if (!named) {
+            return usageError(err, "unknown paper '" + paper->second + "' (a4 or letter)");
+        }
+        request.paper = *named;
+    }
+    request.allProducts = given.has("--all-products");
+    const std::string& file = given.files[0];
+    Menu menu = startupRecords();
+    const ReadResult read = openMenu(file, menu);
+    if (!read.ok) {
+        err << checkLine(file, read) << '\n';
+        return kExitFailed;
+    }
+    const PictureLayer* pictures = requirePictures("sheet", err);
+    if (pictures == nullptr) {
+        return kExitFailed;
+    }
+    // The name without its folder, as a technician knows the file.
+    request.fileName = displayName(pathFromUtf8(file).filename());
+    const FileResult written = pictures->writeSheet(menu, request, output->second);
+    if (!written.ok) {
+        err << kProgramName << ": " << displayText(written) << '\n';
+        return kExitFailed;
+    }
+    out.flush();
     return kExitOk;
 }
 
@@ -454,6 +520,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (command == "images") {
         return runImages(given.files, out, err);
+    }
+    if (command == "sheet") {
+        return runSheet(given, out, err);
     }
     if (command == "lint") {
         if (given.files.empty()) {
