@@ -53,16 +53,16 @@ int main(int argc, char* argv[]) {
         --argc;
         std::memmove(argv + 1, argv + 2, sizeof(char*) * static_cast<std::size_t>(argc));
     }
+    const brisa::CommandLine commandLine = brisa::parseCommandLine(brisa::argumentsOf(argc, argv));
+    if (commandLine.action != brisa::CommandLine::Action::Run) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode;
+    }
     const brisa::WarmUp warmUp = brisa::startWarmingUp();
     QApplication application(argc, argv);
     // From here on Qt itself may load fontconfig's configuration (and drops
     // it with the application): never while the warm-up loads it.
     warmUp.fontsLoaded.wait();
-    const brisa::CommandLine commandLine = brisa::parseCommandLine(QApplication::arguments());
-    if (commandLine.action != brisa::CommandLine::Action::Run) {
-        std::fputs(commandLine.output.toLocal8Bit().constData(), stderr);
-        return commandLine.exitCode;
-    }
     brisa::prepareApplication(application);
     brisa::frmMain window;
     SaveQuestionAnswerer answerer;

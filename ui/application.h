@@ -29,9 +29,9 @@ struct WarmUp {
     std::future<void> finished;
 };
 
-// Called first thing in main(), before the application object, on the
-// thread that runs main(): it makes that thread Qt's main thread whatever
-// the warm-up thread does first.
+// Called in main() before the application object (after the command line,
+// which may end the program at once), on the thread that runs main(): it
+// makes that thread Qt's main thread whatever the warm-up thread does first.
 [[nodiscard]] WarmUp startWarmingUp();
 
 // Qt looks for many of its icons in the desktop's icon themes first: some
