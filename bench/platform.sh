@@ -23,3 +23,13 @@ use_platform() {
         ;;
     esac
 }
+
+# `start_up_bench BUILD_DIR PLATFORM`: the platform set up, `build` the build
+# folder's full path, `work` a new temporary folder holding `full.cbr`, a
+# menu of 40 pictures for the editor to open.
+start_up_bench() {
+    build=$(cd "$1" && pwd)
+    use_platform "$2"
+    work=$(mktemp -d)
+    "$build/bench/make_full_menu" "$work/full.cbr"
+}

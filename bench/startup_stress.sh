@@ -10,14 +10,9 @@
 # BUILD_DIR defaults to build/release, STARTS to 1000, PLATFORM to offscreen
 # (or x11: a private X server). Exit status 1 when any start failed.
 set -euo pipefail
-build=$(cd "${1:-build/release}" && pwd)
 starts=${2:-1000}
-platform=${3:-offscreen}
 . "$(dirname "$0")/platform.sh"
-use_platform "$platform"
-
-work=$(mktemp -d)
-"$build/bench/make_full_menu" "$work/full.cbr"
+start_up_bench "${1:-build/release}" "${3:-offscreen}"
 # A copy of its own, so that a rebuild during the run changes nothing.
 cp "$build/bench/editor_startup" "$work/editor_startup"
 failures=$work/failures
@@ -33,7 +28,7 @@ stop_busy() { kill "${busy[@]}" 2>/dev/null || true; }
 trap 'stop_busy; kill "${x_server:-}" 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
 
-echo "platform $platform, $(nproc) busy loops, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "platform $QT_QPA_PLATFORM, $(nproc) busy loops, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 declare -A outcomes=()
 times=$work/times
 : >"$times"

@@ -11,18 +11,13 @@
 # BUILD_DIR defaults to build/release, ROUNDS to 21. PLATFORM is offscreen
 # (the default: no display at all) or x11: real windows on a private X server.
 set -euo pipefail
-build=$(cd "${1:-build/release}" && pwd)
 rounds=${2:-21}
-platform=${3:-offscreen}
 . "$(dirname "$0")/platform.sh"
-use_platform "$platform"
-
-work=$(mktemp -d)
-"$build/bench/make_full_menu" "$work/full.cbr"
+start_up_bench "${1:-build/release}" "${3:-offscreen}"
 bench=$build/bench
 pair() { "$bench/brisa-launch-pair" --rounds "$rounds" "$@" | tail -n 1; }
 
-echo "platform $platform, $rounds rounds each, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "platform $QT_QPA_PLATFORM, $rounds rounds each, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 pair "launcher alone (true)" true ::: "true" true
 pair "empty window" "$bench/empty_window" ::: "one-label window" "$bench/one_label_window"
 pair "one-label window" "$bench/one_label_window" ::: "editor" "$bench/editor_startup"
