@@ -95,6 +95,8 @@ TEST_F(ProgramTest, CommandsWithoutPicturesLoadNoPictureOrGuiLibrary) {
         {"dump", path("menu.cbr")},
         {"diff", path("menu.cbr"), path("new.cbr")},
         {"lint", path("menu.cbr")},
+        // Settled before the picture side is needed: the menu it cannot read.
+        {"sheet", path("absent.cbr"), "-o", path("menu.pdf")},
     };
     for (const std::vector<std::string>& args : commands) {
         SCOPED_TRACE(args[0]);
@@ -130,6 +132,14 @@ TEST_F(ProgramTest, PictureCommandsLoadThePictureSideAndPrintOnlyTheirOwnLines) 
     ASSERT_EQ(errLines.size(), 1U) << added.err;
     EXPECT_TRUE(errLines[0].starts_with("brisa-cbr: " + path("cut.png") + ": ")) << errLines[0];
     EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+
+    // The sheet draws text without any display (none is set here), and
+    // nothing of Qt's reaches the terminal.
+    const Run sheet = program({"sheet", path("menu.cbr"), "-o", path("menu.pdf")});
+    EXPECT_EQ(sheet.status, cli::kExitOk) << sheet.err;
+    EXPECT_EQ(sheet.err, "");
+    EXPECT_EQ(sheet.out, "");
+    EXPECT_EQ(fileText(path("menu.pdf")).rfind("%PDF-", 0), 0U);
 }
 #else
 // Without Qt there is no picture side: a picture command says so.
@@ -139,6 +149,48 @@ TEST_F(ProgramTest, PictureCommandsSayThisBuildHasNoPictureSide) {
     EXPECT_EQ(exported.err, "brisa-cbr: images export needs picture support: " +
                                 std::string(cli::messages::kNoPictureSide) + "\n");
     EXPECT_FALSE(std::filesystem::exists(path("pictures")));
+}
+#endif
+
+#ifdef BRISA_TESTS_WITH_PICTURES
+// The README's walkthrough of a menu in git, pasted into a shell line by
+// line in a new folder: every line it prints must be the README's.
+TEST_F(ProgramTest, TheReadmeWalkthroughWorksAsWritten) {
+    if (std::system("git --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "git is not installed";
+    }
+    const std::string readme = fileText(BRISA_SOURCE_DIR "/cli/README.md");
+    const std::size_t section = readme.find("## Menus in version control");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t open = readme.find("```\n", section) + 4;
+    const std::size_t close = readme.find("```\n", open);
+    std::vector<std::pair<std::string, std::vector<std::string>>> steps;  // command, what it prints
+    for (const std::string& line : lines(readme.substr(open, close - open))) {
+        if (line.starts_with("$ ")) {
+            steps.push_back({line.substr(2), {}});
+        } else {
+            ASSERT_FALSE(steps.empty()) << line;
+            steps.back().second.push_back(line);
+        }
+    }
+    ASSERT_GE(steps.size(), 8U);
+
+    const std::filesystem::path work = folder_ / "walkthrough";
+    std::filesystem::create_directories(work);
+    const std::string environment =
+        "cd " + quoted(work.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY HOME=" + quoted(work.string()) +
+        " LC_ALL=C GIT_CONFIG_NOSYSTEM=1 GIT_AUTHOR_NAME=Cook GIT_AUTHOR_EMAIL=cook@example.com"
+        " GIT_COMMITTER_NAME=Cook GIT_COMMITTER_EMAIL=cook@example.com PATH=" +
+        quoted(std::filesystem::path(BRISA_CBR_PROGRAM).parent_path().string()) + ":\"$PATH\" bash -c ";
+    for (const auto& [command, printed] : steps) {
+        SCOPED_TRACE(command);
+        const std::string output = (folder_ / "printed").string();
+        const int status = std::system((environment + quoted(command) + " >" + quoted(output) + " 2>&1").c_str());
+        // diff says with 1 that the menus differ.
+        const int expected = command.starts_with("brisa-cbr diff ") ? 1 : 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << fileText(output);
+        EXPECT_EQ(lines(fileText(output)), printed);
+    }
 }
 #endif
 
