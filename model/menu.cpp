@@ -63,7 +63,11 @@ bool Menu::sameRecords(const Menu& other) const {
 }
 
 Menu Menu::startup(std::span<const ProductImage> pictures) {
-    Menu menu;
+    // The default library fills every byte but the icon slots, which are
+    // never touched; the groups record is cleared, as the default keeps its
+    // crc and pad.
+    Menu menu = forOverwrite();
+    std::memset(menu.groups.get(), 0, sizeof(ProductGroups_Tag));
     KorvoMenus_loadDefaultMenu(menu.images, pictures, *menu.library, *menu.groups);
     loadDefaultLaneData(*menu.library);
     return menu;

@@ -50,6 +50,14 @@ void ImageList::removeAt(int index) {
     images_.erase(images_.begin() + index);
 }
 
+bool ImageList::insertAt(int index, const ProductImage& image) {
+    if (isFull()) {
+        return false;
+    }
+    images_.insert(images_.begin() + index, image);
+    return true;
+}
+
 bool isImageUsed(const ProductLibrary& library, int index) {
     for (const Product& product : library.products) {
         if (product.imageIndex == index) {
@@ -59,13 +67,17 @@ bool isImageUsed(const ProductLibrary& library, int index) {
     return false;
 }
 
-void removeImageKeepingProducts(ImageList& images, ProductLibrary& library, int index) {
-    images.removeAt(index);
+void moveImageIndexesDown(ProductLibrary& library, int removed) {
     for (Product& product : library.products) {
-        if (product.imageIndex > index) {
+        if (product.imageIndex > removed) {
             --product.imageIndex;
         }
     }
+}
+
+void removeImageKeepingProducts(ImageList& images, ProductLibrary& library, int index) {
+    images.removeAt(index);
+    moveImageIndexesDown(library, index);
 }
 
 void iconFromImage(const ProductImage& image, Icon& icon) {

@@ -51,6 +51,9 @@ public:
     const ProductImage& at(int index) const { return images_.at(static_cast<std::size_t>(index)); }
     ProductImage& at(int index) { return images_.at(static_cast<std::size_t>(index)); }
     void removeAt(int index);
+    // Puts `image` at `index` (0..count()), the later ones moving up a
+    // place; false, leaving the list as it was, when the list is full.
+    bool insertAt(int index, const ProductImage& image);
     void clear() { images_.clear(); }
 
     friend bool operator==(const ImageList&, const ImageList&) = default;
@@ -66,6 +69,8 @@ bool isImageUsed(const ProductLibrary& library, int index);
 // Deletes image `index` (which no product uses) from the list and moves every
 // product's imageIndex above it down by one, so each keeps its picture.
 void removeImageKeepingProducts(ImageList& images, ProductLibrary& library, int index);
+// The products' part of that: every imageIndex above `removed` down by one.
+void moveImageIndexesDown(ProductLibrary& library, int removed);
 
 // Icon record <-> picture, through the controller's 15-bit pixels.
 void iconFromImage(const ProductImage& image, Icon& icon);

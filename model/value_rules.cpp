@@ -243,26 +243,4 @@ std::vector<FieldRef> storeProductValue(Product& product, ValueTarget target, st
     return fields;
 }
 
-std::vector<FieldRef> copyMainValueToStep1(Product& product, ValueTarget target) {
-    const bool followsStep1 = target.value == ProductValue::CookTemp || target.value == ProductValue::CookTime ||
-                              target.value == ProductValue::CookFlex;
-    if (!followsStep1 || product.segmentEnabled != 0) {
-        return {};
-    }
-    FieldRef step1;
-    switch (target.value) {
-    case ProductValue::CookTemp:
-        step1 = {ProductField::SegmentTemp, 0};
-        break;
-    case ProductValue::CookFlex:
-        step1 = {ProductField::SegmentFlex, 0};
-        break;
-    default:
-        step1 = {ProductField::SegmentTime, 0};
-        break;
-    }
-    setField(product, step1, storedProductValue(product, target));
-    return {step1};
-}
-
 }  // namespace brisa

@@ -150,10 +150,4 @@ std::uint32_t storedFieldValue(const Product& product, FieldRef field);
 // The caller has checked the value, so it fits its field.
 std::vector<FieldRef> storeProductValue(Product& product, ValueTarget target, std::uint32_t accepted);
 
-// While multi set point is off, step 1 follows the main cook temperature,
-// time and sensitivity; opening one of them in an editor copies the stored
-// main value into step 1 even if the entry is then refused. Returns the
-// fields written (none for other targets or while multi set point is on).
-std::vector<FieldRef> copyMainValueToStep1(Product& product, ValueTarget target);
-
 }  // namespace brisa

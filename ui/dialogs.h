@@ -75,6 +75,32 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& 
 std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,
                                                       const std::function<void(QPrinter&)>& paint);
 
+// Hands every call on to the Dialogs it holds. The window owns one and gives
+// it to its views and dialogs, so that whatever is put in it later (a test's
+// scripted dialogs) answers for all of them.
+class DialogSeam : public Dialogs {
+public:
+    explicit DialogSeam(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) {}
+    void set(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    int exec(QDialog& dialog) override { return dialogs_->exec(dialog); }
+    std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) override {
+        return dialogs_->progress(parent, text, total);
+    }
+    QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons) override {
+        return dialogs_->message(text, caption, icon, buttons);
+    }
+    QString openFileName(const QString& filter) override { return dialogs_->openFileName(filter); }
+    QStringList openFileNames(const QString& filter) override { return dialogs_->openFileNames(filter); }
+    QString saveFileName(const QString& filter, const QString& suggested) override {
+        return dialogs_->saveFileName(filter, suggested);
+    }
+
+private:
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
 // One file dialog for every Open, Save As and picture import, kept between
 // uses: building Qt's own file dialog (some forty widgets and a file system
 // model) was most of the time it took to appear. Each use sets it up afresh:

@@ -1,12 +1,12 @@
 // The File menu: New, Open, Save, Save As, and closing the window. They tie
-// the working menu to a menu file, ask before the menu in memory is replaced
-// or left, and bring the window back to a known state after New and Open.
+// the document's menu to a menu file, ask before the menu in memory is
+// replaced or left, and bring the window back to a known state after New and
+// Open (which start the history afresh).
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "menufile/menu_reader.h"
@@ -15,15 +15,17 @@
 #include "model/korvo_menus.h"
 #include "resources/default_images.h"
 #include "ui/frm_main.h"
+#include "ui/groups/groups_view.h"
+#include "ui/groups/lanes_view.h"
 #include "ui/messages.h"
+#include "ui/products/multi_set_point_view.h"
+#include "ui/products/product_view.h"
 
 namespace brisa {
 
 namespace {
 
-std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(fileName.toStdU16String());
-}
+std::filesystem::path toPath(const QString& fileName) { return std::filesystem::path(fileName.toStdU16String()); }
 
 // "Brisa Plattor - " followed by the file's name without its folder; the
 // bare prefix while the menu belongs to no file.
@@ -35,52 +37,38 @@ QString titleFor(const QString& fileName) {
     return title;
 }
 
-// The controller needs a product in each of the twelve all-recipes lanes.
-bool checkAllRecipesLanes(frmMain& window) {
-    const bool filled = allRecipesLanesFilled(*window.workingMenu.library);
-    if (!filled) {
-        window.dialogs().message(QString::fromUtf8(kSelectAllLanes));
-    }
-    return filled;
-}
-
 // Yes, No or Cancel; closing the box any other way counts as Cancel.
-QMessageBox::StandardButton askToSave(frmMain& window) {
+QMessageBox::StandardButton askToSave(Dialogs& dialogs) {
     const QMessageBox::StandardButton answer =
-        window.dialogs().message(QString::fromUtf8(kSavePrompt), QString::fromUtf8(kSaveCaption), QMessageBox::NoIcon,
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        dialogs.message(QString::fromUtf8(kSavePrompt), QString::fromUtf8(kSaveCaption), QMessageBox::NoIcon,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes || answer == QMessageBox::No ? answer : QMessageBox::Cancel;
-}
-
-// After New and Open: English everywhere and the first product current.
-void startOverInEnglish(frmMain& window) {
-    window.currentInputLanguage = 0;
-    window.cbInputLanguage->setCurrentIndex(0);
-    window.languageselection->setCurrentIndex(window.currentInputLanguage);
-    window.SCcurrentInputLanguage = 0;
-    window.cbSCInputLanguage->setCurrentIndex(0);
-    window.languageselection->setCurrentIndex(window.SCcurrentInputLanguage);
-
-    window.currentProduct = 0;
-    window.dgvMenuItems->scrollToTop();
 }
 
 }  // namespace
 
-void frmMain::loadDefaultMenu() {
-    KorvoMenus_loadDefaultMenu(workingMenu.images, defaultProductImages(), *workingMenu.library,
-                               *workingMenu.groups);
+// The controller needs a product in each of the twelve all-recipes lanes.
+bool frmMain::checkAllRecipesLanes() {
+    const bool filled = allRecipesLanesFilled(document_->library());
+    if (!filled) {
+        dialogs().message(QString::fromUtf8(kSelectAllLanes));
+    }
+    return filled;
 }
 
-void frmMain::loadDefaultLaneData() {
-    brisa::loadDefaultLaneData(*workingMenu.library);
+void frmMain::loadDefaultMenu(bool withDefaultLanes) {
+    Menu menu = withDefaultLanes ? Menu::startup(defaultProductImages()) : Menu();
+    if (!withDefaultLanes) {
+        KorvoMenus_loadDefaultMenu(menu.images, defaultProductImages(), *menu.library, *menu.groups);
+    }
+    document_->replaceMenu(std::move(menu));
 }
 
 bool frmMain::writeMenuFile(const QString& fileName) {
-    if (isAnyGroupNameEmpty()) {
+    if (groups_->isAnyGroupNameEmpty()) {
         return false;
     }
-    const FileResult result = brisa::writeMenuFile(toPath(fileName), workingMenu);
+    const FileResult result = brisa::writeMenuFile(toPath(fileName), document_->menu());
     if (!result.message.empty()) {
         dialogs().message(QString::fromStdString(result.message));
     }
@@ -88,51 +76,62 @@ bool frmMain::writeMenuFile(const QString& fileName) {
 }
 
 bool frmMain::readMenuFile(const QString& fileName) {
-    ReadResult result = brisa::readMenuFile(toPath(fileName), workingMenu);
+    ReadResult result = brisa::readMenuFile(toPath(fileName), document_->menu());
     if (!result.message.empty()) {
         dialogs().message(QString::fromStdString(result.message));
     }
-    if (result.menu) {
-        workingMenu = std::move(*result.menu);
+    if (!result.menu) {
+        return false;
     }
-    return result.ok;
+    // A picture index beyond the file's pictures is set to the white image
+    // as the menu is taken, so that what is saved is what is shown.
+    if (document_->replaceMenu(std::move(*result.menu)) > 0) {
+        dialogs().message(QString::fromUtf8(kImageIndexInvalid));
+    }
+    return true;
 }
 
 bool frmMain::saveMenuFile() {
-    if (!checkAllRecipesLanes(*this)) {
+    if (!checkAllRecipesLanes()) {
         return false;
     }
-    if (!menuFileName.isEmpty()) {
-        return writeMenuFile(menuFileName);
+    if (!document_->fileName().isEmpty()) {
+        return writeMenuFile(document_->fileName());
     }
     return saveAsNewMenuFile();
 }
 
 bool frmMain::saveAsNewMenuFile() {
-    if (!checkAllRecipesLanes(*this)) {
+    if (!checkAllRecipesLanes()) {
         return false;
     }
-    if (isAnyGroupNameEmpty()) {
+    if (groups_->isAnyGroupNameEmpty()) {
         return false;
     }
     // Starts where the menu came from, under its name: saving a copy beside
     // it, or over it, is the usual step.
-    const QString fileName = dialogs().saveFileName(QString::fromUtf8(kMenuFileFilter), menuFileName);
+    const QString fileName = dialogs().saveFileName(QString::fromUtf8(kMenuFileFilter), document_->fileName());
     if (fileName.isEmpty()) {
         return false;
     }
     if (!writeMenuFile(fileName)) {
         return false;  // the previous file name and title stay
     }
-    menuFileName = fileName;
-    setWindowTitle(titleFor(menuFileName));
+    document_->setFileName(fileName);
+    setWindowTitle(titleFor(fileName));
     return true;
 }
 
+void frmMain::startOver() {
+    products_->startOver();
+    multiSetPoint_->startOver();
+    lanes_->startOver();
+}
+
 void frmMain::newMenuFile() {
-    switch (askToSave(*this)) {
+    switch (askToSave(dialogs())) {
     case QMessageBox::Yes:
-        if (isAnyGroupNameEmpty() || !saveMenuFile()) {
+        if (groups_->isAnyGroupNameEmpty() || !saveMenuFile()) {
             return;
         }
         break;
@@ -142,18 +141,17 @@ void frmMain::newMenuFile() {
         return;
     }
 
-    loadDefaultMenu();
-    menuFileName.clear();
-    startOverInEnglish(*this);
-    loadProductNames();
-    loadSelectedProduct();
-    loadDefaultLaneData();
+    loadDefaultMenu(true);
+    document_->setFileName({});
+    startOver();
+    products_->loadProductNames();
+    products_->loadSelectedProduct();
     showProductView();
-    setWindowTitle(titleFor(menuFileName));
+    setWindowTitle(titleFor({}));
 }
 
 bool frmMain::openMenuFile() {
-    switch (askToSave(*this)) {
+    switch (askToSave(dialogs())) {
     case QMessageBox::Yes:
         if (!saveMenuFile()) {
             return false;
@@ -175,20 +173,20 @@ bool frmMain::openMenuFile() {
 bool frmMain::openChosenMenuFile(const QString& fileName) {
     const bool opened = readMenuFile(fileName);
     if (opened) {
-        menuFileName = fileName;
+        document_->setFileName(fileName);
     } else {
-        // The reader changes nothing when it fails; the default menu is
-        // loaded all the same, without default lanes, so that what the user
-        // sees never depends on how far the file got.
-        menuFileName.clear();
-        loadDefaultMenu();
+        // The reader gives no menu when it fails; the default menu is loaded
+        // all the same, without default lanes, so that what the user sees
+        // never depends on how far the file got.
+        document_->setFileName({});
+        loadDefaultMenu(false);
     }
-    setWindowTitle(titleFor(menuFileName));
+    setWindowTitle(titleFor(document_->fileName()));
 
-    startOverInEnglish(*this);
-    loadProductNames();
-    loadSelectedProduct();
-    loadSelectionFeilds();
+    startOver();
+    products_->loadProductNames();
+    products_->loadSelectedProduct();
+    lanes_->loadSelectionFeilds();
     showProductView();
     return opened;
 }
@@ -199,27 +197,27 @@ void frmMain::frmMain_FormClosing(QCloseEvent* event) {
     // Only the editors of the view that is shown count (the groups and lanes
     // views have none of them).
     bool cancel = false;
-    for (const InputEditor& e : inputEditors()) {
-        if (e.view->isHidden() || e.widget->isHidden()) {
+    for (const ViewEditor& e : inputEditors()) {
+        if (e.view->isHidden() || e.editor.widget->isHidden()) {
             continue;
         }
-        if (!readUserInput(e.widget)) {
+        if (!e.editor.commit()) {
             cancel = true;
             break;
         }
-        e.widget->hide();
+        e.editor.widget->hide();
     }
     // So is the group name being typed: closing moves no focus, so the box
     // would not be left before the menu is saved. A refused name keeps the
     // window open too.
-    if (!cancel && isGroupsViewShown() && currentGroupSlot() != 0 &&
-        hasFocusWithin(txtGroupName, QApplication::focusWidget()) && !saveGroupName()) {
+    if (!cancel && isGroupsViewShown() && groups_->currentGroupSlot() != 0 &&
+        hasFocusWithin(groups_->txtGroupName, QApplication::focusWidget()) && !groups_->saveGroupName()) {
         cancel = true;
     }
     update();
 
     if (!cancel) {
-        switch (askToSave(*this)) {
+        switch (askToSave(dialogs())) {
         case QMessageBox::Yes:
             cancel = !saveMenuFile();
             break;

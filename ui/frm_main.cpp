@@ -1,37 +1,46 @@
-// The main window's shell: construction and start-up, which view fills the
-// window, the window-wide keys, the menu bar and its commands. The controls
-// are built in frm_main_controls.cpp; each subsystem's handlers live in its
-// own file (see frm_main.h).
+// The main window's shell: construction and start-up, the menu bar, which
+// view fills the window and the links between the views, the window-wide
+// keys, the focus commit of the input editors, and Edit's Undo and Redo. The
+// views build and handle their own controls.
 
 #include "ui/frm_main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
+#include "ui/fonts.h"
 #include "ui/frm_about.h"
+#include "ui/groups/groups_view.h"
+#include "ui/groups/lanes_view.h"
 #include "ui/messages.h"
+#include "ui/products/multi_set_point_view.h"
+#include "ui/products/product_view.h"
+#include "ui/view_builder.h"
 
 namespace brisa {
 
+using build::named;
+
 // ================================================================ construction
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent), dialogs_(std::make_unique<QtDialogs>(this)) {
-    SelectLaneGroup = 0;
-    SelectLaneLanguage = 0;
-
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(std::make_unique<QtDialogs>(this)),
+      // The default menu without its pictures until they are decoded (see
+      // initialize): the views need a document to be built on.
+      document_(std::make_unique<MenuDocument>(Menu::startup({}))) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(appIcon());
 
-    // ui/frm_main_controls.cpp
+    buildMenuBar();
     buildViews();
-    // After the controls: the pictures may still be decoding on another
-    // thread (see startWarmingUp).
-    lstDefaultProductImages = defaultProductImages();
+    connectHandlers();
 
     // Client area 588 x 700 below the menu bar; it cannot get narrower than
     // that, nor shorter than 492 in all.
@@ -56,154 +65,216 @@ frmMain::~frmMain() {
     qApp->removeEventFilter(this);
 }
 
-void frmMain::setDialogs(std::unique_ptr<Dialogs> dialogs) {
-    dialogs_ = std::move(dialogs);
+void frmMain::setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_.set(std::move(dialogs)); }
+
+void frmMain::buildMenuBar() {
+    msMain = named(new QMenuBar(this), "msMain");
+    msMain->setFont(fonts::caption(9));
+    setMenuBar(msMain);
+
+    msiFile = named(msMain->addMenu(QStringLiteral("&File")), "msiFile");
+    msiNew = named(msiFile->addAction(QStringLiteral("&New")), "msiNew");
+    msiOpen = named(msiFile->addAction(QStringLiteral("&Open")), "msiOpen");
+    msiSave = named(msiFile->addAction(QStringLiteral("&Save")), "msiSave");
+    msiSaveAs = named(msiFile->addAction(QStringLiteral("Save &As")), "msiSaveAs");
+    msiFile->addSeparator();
+    msiExit = named(msiFile->addAction(QStringLiteral("&Exit")), "msiExit");
+
+    msiEdit = named(msMain->addMenu(QString::fromUtf8(kEditMenu)), "msiEdit");
+    msiUndo = named(msiEdit->addAction(QString::fromUtf8(kUndoItem)), "msiUndo");
+    msiUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    msiRedo = named(msiEdit->addAction(QString::fromUtf8(kRedoItem)), "msiRedo");
+    msiRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    msiUndo->setEnabled(false);
+    msiRedo->setEnabled(false);
+
+    msiHelp = named(msMain->addMenu(QStringLiteral("&Help")), "msiHelp");
+    msiAbout = named(msiHelp->addAction(QStringLiteral("&About")), "msiAbout");
+
+    // The version stands apart at the right end of the bar.
+    version100000ToolStripMenuItem =
+        named(new QLabel(QStringLiteral("Version :00.00.000"), msMain), "version100000ToolStripMenuItem");
+    version100000ToolStripMenuItem->setFont(fonts::caption(9));
+    version100000ToolStripMenuItem->setContentsMargins(8, 0, 12, 0);
+    msMain->setCornerWidget(version100000ToolStripMenuItem, Qt::TopRightCorner);
+}
+
+void frmMain::buildViews() {
+    // The views sit in a scroll area: below the designed height (or, with a
+    // vertical scroll bar, a hair narrower than designed) the rest of a view
+    // stays reachable. The area never gets smaller than the shown view's
+    // minimum size; above it the view fills the area as before.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* central = new QWidget(scroller);
+    central->setObjectName(QStringLiteral("clientArea"));
+    auto* layout = new QGridLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    groups_ = new GroupsView(*document_, state_, dialogs_, central);
+    multiSetPoint_ = new MultiSetPointView(*document_, state_, dialogs_, central);
+    products_ = new ProductView(*document_, state_, dialogs_, central);
+    lanes_ = new LanesView(*document_, state_, central);
+    for (QWidget* view : {static_cast<QWidget*>(groups_), static_cast<QWidget*>(multiSetPoint_),
+                          static_cast<QWidget*>(products_), static_cast<QWidget*>(lanes_)}) {
+        layout->addWidget(view, 0, 0);
+    }
+    scroller->setWidget(central);
+    // The window has painted its background already; the scroll area would
+    // fill the whole client area twice more with the same colour.
+    scroller->viewport()->setAutoFillBackground(false);
+    central->setAutoFillBackground(false);
+    setCentralWidget(scroller);
+}
+
+void frmMain::connectHandlers() {
+    // Menu bar. Opening a menu makes the menu bar active.
+    for (QMenu* menu : {msiFile, msiEdit, msiHelp}) {
+        connect(menu, &QMenu::aboutToShow, this, &frmMain::msMain_MenuActivate);
+        connect(menu, &QMenu::aboutToHide, this, &frmMain::leaveMenuBar);
+    }
+    connect(msiNew, &QAction::triggered, this, &frmMain::msiNew_Click);
+    connect(msiOpen, &QAction::triggered, this, &frmMain::msiOpen_Click);
+    connect(msiSave, &QAction::triggered, this, &frmMain::msiSave_Click);
+    connect(msiSaveAs, &QAction::triggered, this, &frmMain::msiSaveAs_Click);
+    connect(msiExit, &QAction::triggered, this, &frmMain::msiExit_Click);
+    connect(msiUndo, &QAction::triggered, this, &frmMain::msiUndo_Click);
+    connect(msiRedo, &QAction::triggered, this, &frmMain::msiRedo_Click);
+    connect(msiAbout, &QAction::triggered, this, &frmMain::msiAbout_Click);
+
+    // Undo and Redo carry the name of what they take back or do again.
+    QUndoStack& history = document_->history();
+    const auto itemText = [](const char* item, const QString& change) {
+        return change.isEmpty() ? QString::fromUtf8(item) : QString::fromUtf8(item) + QLatin1Char(' ') + change;
+    };
+    connect(&history, &QUndoStack::undoTextChanged, this,
+            [this, itemText](const QString& change) { msiUndo->setText(itemText(kUndoItem, change)); });
+    connect(&history, &QUndoStack::redoTextChanged, this,
+            [this, itemText](const QString& change) { msiRedo->setText(itemText(kRedoItem, change)); });
+    connect(&history, &QUndoStack::canUndoChanged, msiUndo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, msiRedo, &QAction::setEnabled);
+
+    // The links between the views.
+    connect(products_->lblMenuGroups, &LinkLabel::linkClicked, this, &frmMain::lblMenuGroups_LinkClicked);
+    connect(products_->lblCookingMode, &LinkLabel::linkClicked, this, &frmMain::lblCookingMode_LinkClicked);
+    connect(products_->linkLabel2, &LinkLabel::linkClicked, this, &frmMain::linkLabel2_LinkClicked);
+    connect(groups_->linkLabel1, &LinkLabel::linkClicked, this, &frmMain::linkLabel1_LinkClicked);
+    connect(multiSetPoint_->linkLabel3, &LinkLabel::linkClicked, this, &frmMain::linkLabel3_LinkClicked);
+    connect(lanes_->lblMenuProducts, &LinkLabel::linkClicked, this, &frmMain::lblMenuProducts_LinkClicked);
+
+    // What one view shows of another's: the multi set point view shows the
+    // product the product view shows; the lanes view's group entries follow
+    // the groups view.
+    connect(products_, &ProductView::productShown, multiSetPoint_, &MultiSetPointView::loadSelectedProduct);
+    connect(multiSetPoint_, &MultiSetPointView::languageChoosing, products_, &ProductView::commitOpenNameEditor);
+    connect(groups_, &GroupsView::groupEntriesRebuilt, lanes_, &LanesView::rebuildGroupEntries);
+    connect(groups_, &GroupsView::groupNamesShown, lanes_, &LanesView::renameGroupEntries);
+    connect(groups_, &GroupsView::groupShown, lanes_, &LanesView::showGroupProducts);
 }
 
 // ===================================================================== start-up
 
 void frmMain::initialize() {
     version100000ToolStripMenuItem->setText(QLatin1String(kVersionPrefix) + QLatin1String(kVersionText));
-
-    // The change caches first: setting the combo boxes below to these values
-    // must not write into the product records, which are not loaded yet.
-    currentProduct = 0;
-    currentInputLanguage = 0;
-    SCcurrentInputLanguage = 0;
-    currentoption = 0;
-    SCcurrentnameshake1 = SCcurrentnameshake2 = SCcurrentnameshake3 = 0;
-    SCcurrentmodeshake1 = SCcurrentmodeshake2 = SCcurrentmodeshake3 = 0;
-    SCcurrenttoneshake1 = SCcurrenttoneshake2 = SCcurrenttoneshake3 = 0;
-
-    dgvMenuItems->setRowCount(kProductCount);
-    for (int row = 0; row < kProductCount; ++row) {
-        auto* number = new QTableWidgetItem(QString::number(row + 1));
-        number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        dgvMenuItems->setItem(row, 0, number);
-        auto* name = new QTableWidgetItem();
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        name->setTextAlignment(Qt::AlignCenter);
-        dgvMenuItems->setItem(row, 1, name);
-    }
-    // Row currentProduct is the current product already: its selection
-    // handling loads nothing.
-    dgvMenuItems->selectRow(currentProduct);
-
-    cbInputLanguage->setCurrentIndex(currentInputLanguage);
-    cbSCInputLanguage->setCurrentIndex(SCcurrentInputLanguage);
-    cbAfterCooking->setCurrentIndex(currentoption);
-    cbSCShake1Name->setCurrentIndex(SCcurrentnameshake1);
-    cbSCShake2Name->setCurrentIndex(SCcurrentnameshake2);
-    cbSCShake3Name->setCurrentIndex(SCcurrentnameshake3);
-    cbSCShake1Mode->setCurrentIndex(SCcurrentmodeshake1);
-    cbSCShake2Mode->setCurrentIndex(SCcurrentmodeshake2);
-    cbSCShake3Mode->setCurrentIndex(SCcurrentmodeshake3);
-    cbSCShake1Tone->setCurrentIndex(SCcurrenttoneshake1);
-    cbSCShake2Tone->setCurrentIndex(SCcurrenttoneshake2);
-    cbSCShake3Tone->setCurrentIndex(SCcurrenttoneshake3);
-
-    loadDefaultMenu();
-
-    menuFileName.clear();
+    // The pictures may still be decoding on another thread until now (see
+    // startWarmingUp).
+    loadDefaultMenu(true);
+    document_->setFileName({});
     setWindowTitle(QLatin1String(kProgramName) + QLatin1String(kTitleSeparator));
-
-    loadProductNames();
-    loadSelectedProduct();
-    loadDefaultLaneData();
-
-    showOnlyView(pnlMenuProducts);
-
-    dgvMenuGroupProducts->setRowCount(0);
-    dgvMenuGroupProducts->setRowCount(kProductCount);
-    for (int row = 0; row < kProductCount; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem();
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column == 1) {
-                item->setCheckState(Qt::Unchecked);  // the tick-box column
-            }
-            if (column == 2) {
-                item->setTextAlignment(Qt::AlignCenter);
-            }
-            dgvMenuGroupProducts->setItem(row, column, item);
-        }
-    }
+    products_->loadProductNames();
+    products_->loadSelectedProduct();
+    showOnlyView(products_);
 }
 
 // ======================================================================== views
 
-bool frmMain::isProductViewShown() const { return !pnlMenuProducts->isHidden(); }
-bool frmMain::isSegmentedCookViewShown() const { return !pnlSegmentedCook->isHidden(); }
-bool frmMain::isGroupsViewShown() const { return !pnlMenuGroups->isHidden(); }
-bool frmMain::isLanesViewShown() const { return !pnllanes->isHidden(); }
+bool frmMain::isProductViewShown() const { return !products_->isHidden(); }
+bool frmMain::isSegmentedCookViewShown() const { return !multiSetPoint_->isHidden(); }
+bool frmMain::isGroupsViewShown() const { return !groups_->isHidden(); }
+bool frmMain::isLanesViewShown() const { return !lanes_->isHidden(); }
 
 void frmMain::showOnlyView(QWidget* view) {
     // Show the new view before hiding the others, so that the focus does
     // not wander through a window without any view.
     view->show();
-    for (QWidget* other : {static_cast<QWidget*>(pnlMenuProducts), static_cast<QWidget*>(pnlSegmentedCook),
-                           static_cast<QWidget*>(pnlMenuGroups), static_cast<QWidget*>(pnllanes)}) {
+    for (QWidget* other : {static_cast<QWidget*>(products_), static_cast<QWidget*>(multiSetPoint_),
+                           static_cast<QWidget*>(groups_), static_cast<QWidget*>(lanes_)}) {
         if (other != view) {
             other->hide();
         }
     }
 }
 
-void frmMain::showProductView() {
-    showOnlyView(pnlMenuProducts);
-}
+void frmMain::showProductView() { showOnlyView(products_); }
 
 void frmMain::lblMenuGroups_LinkClicked() {
-    pnlMenuProducts->hide();
-    setGroupsView();
-    showOnlyView(pnlMenuGroups);
+    products_->hide();
+    groups_->setGroupsView();
+    showOnlyView(groups_);
 }
 
 void frmMain::lblCookingMode_LinkClicked() {
     // The multi set point view already shows the current product.
-    showOnlyView(pnlSegmentedCook);
+    showOnlyView(multiSetPoint_);
 }
 
 void frmMain::linkLabel2_LinkClicked() {
-    languageselection->setCurrentIndex(0);
-    currentInputLanguage = 0;
-    setGroupsView();
-    loadSelectionFeilds();
-    // The "ALL RECIPE" entry follows the user groups.
-    lanegroup->setCurrentIndex(workingMenu.groups->groupCount);
+    lanes_->openFromLink();
+    showOnlyView(lanes_);
 }
 
-void frmMain::linkLabel1_LinkClicked() {
-    linkLabel2_LinkClicked();
-}
+void frmMain::linkLabel1_LinkClicked() { linkLabel2_LinkClicked(); }
 
 void frmMain::linkLabel3_LinkClicked() {
     // Nothing is reloaded: the product view still shows the current product.
-    showOnlyView(pnlMenuProducts);
+    showOnlyView(products_);
 }
 
 void frmMain::lblMenuProducts_LinkClicked() {
-    pnlMenuGroups->hide();
-    // The groups or lanes view may have changed the current input language;
-    // by the change-cache rule these two selections write nothing.
-    cbInputLanguage->setCurrentIndex(currentInputLanguage);
-    cbAfterCooking->setCurrentIndex(currentoption);
-    loadProductNames();
-    loadSelectedProduct();
-    dgvMenuItems->selectRow(0);
-    showOnlyView(pnlMenuProducts);
+    groups_->hide();
+    products_->showCachedChoices();
+    products_->loadProductNames();
+    products_->loadSelectedProduct();
+    products_->dgvMenuItems->selectRow(0);
+    showOnlyView(products_);
 }
 
 // ================================================================ keys and menus
 
+std::vector<frmMain::ViewEditor> frmMain::inputEditors() const {
+    std::vector<ViewEditor> editors;
+    for (InputEditor& e : products_->inputEditors()) {
+        editors.push_back({std::move(e), products_});
+    }
+    for (InputEditor& e : multiSetPoint_->inputEditors()) {
+        editors.push_back({std::move(e), multiSetPoint_});
+    }
+    return editors;
+}
+
 bool frmMain::isInputEditorInUse() const {
     const QWidget* focus = QApplication::focusWidget();
-    for (const InputEditor& e : inputEditors()) {
-        if (e.inUseWhileShown ? !e.widget->isHidden() : hasFocusWithin(e.widget, focus)) {
+    for (const ViewEditor& e : inputEditors()) {
+        const QWidget* widget = e.editor.widget;
+        if (e.editor.inUseWhileShown ? !widget->isHidden() : hasFocusWithin(widget, focus)) {
             return true;
         }
     }
     return false;
+}
+
+bool frmMain::commitOpenInputEditor() {
+    for (const ViewEditor& e : inputEditors()) {
+        if (e.view->isHidden() || e.editor.widget->isHidden()) {
+            continue;
+        }
+        // As leaving it does: committed, then closed whatever the outcome.
+        const bool stored = e.editor.commit();
+        e.editor.widget->hide();
+        return stored;
+    }
+    return true;
 }
 
 bool frmMain::frmMain_KeyDown(QKeyEvent* event) {
@@ -214,25 +285,44 @@ bool frmMain::frmMain_KeyDown(QKeyEvent* event) {
         if (isInputEditorInUse()) {
             return false;  // the editor takes the key
         }
-        deleteSelectedProduct();
+        products_->deleteSelectedProduct();
         return true;
     }
-    if (isGroupsViewShown() && !hasFocusWithin(txtGroupName, QApplication::focusWidget())) {
-        deleteSelectedGroup();
+    if (isGroupsViewShown() && !hasFocusWithin(groups_->txtGroupName, QApplication::focusWidget())) {
+        groups_->deleteSelectedGroup();
         return true;
     }
     return false;
 }
 
+bool frmMain::isHistoryKey(const QKeyEvent* key) const {
+    const QKeyCombination pressed = key->keyCombination();
+    const bool history = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+                         pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+                         pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    if (!history) {
+        return false;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return !hasFocusWithin(products_->txtNameInput, focus) && !hasFocusWithin(groups_->txtGroupName, focus);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (type == QEvent::ShortcutOverride && widget != nullptr && widget->window() == this &&
+        isHistoryKey(static_cast<QKeyEvent*>(event))) {
+        // A number or time editor would take these keys as its own undo;
+        // here they are the window's, which commits the editor first.
+        event->ignore();
+        return true;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
         return QMainWindow::eventFilter(watched, event);
     }
     // Only the first delivery of a key to this window counts: the key goes to
     // the focus widget (or to the window when nothing has the focus) and may
     // then travel up to its parents.
-    auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
     if (widget == nullptr || widget->window() != this || (focus != nullptr ? widget != focus : widget != this)) {
         return QMainWindow::eventFilter(watched, event);
@@ -291,16 +381,22 @@ void frmMain::onFocusChanged(QWidget* old, QWidget* now) {
     if (old == nullptr || now == nullptr || now->window() != this) {
         return;
     }
+    if (now == msMain && old != msMain) {
+        // However the menu bar took the focus (Alt, a click, the menu bar's
+        // own Alt handling running before this window's), leaving it gives
+        // the focus back to this control.
+        focusBeforeMenu_ = old;
+    }
     const auto left = [&](QWidget* editor) {
         return hasFocusWithin(editor, old) && !hasFocusWithin(editor, now) && !editor->isHidden();
     };
-    for (const InputEditor& e : inputEditors()) {
-        if (left(e.widget)) {
-            (this->*e.leave)();
+    for (const ViewEditor& e : inputEditors()) {
+        if (left(e.editor.widget)) {
+            e.editor.leave();
         }
     }
-    if (left(txtGroupName)) {
-        txtGroupName_Leave();
+    if (left(groups_->txtGroupName)) {
+        groups_->txtGroupName_Leave();
     }
 }
 
@@ -312,6 +408,20 @@ void frmMain::msiSaveAs_Click() { saveAsNewMenuFile(); }
 void frmMain::msiExit_Click() {
     // Closing runs frmMain_FormClosing, which may keep the window open.
     close();
+}
+
+// An entry still open in an editor is committed first, as a click on the
+// menu commits it; a refused one stops the undo, its warning shown.
+void frmMain::msiUndo_Click() {
+    if (commitOpenInputEditor()) {
+        document_->history().undo();
+    }
+}
+
+void frmMain::msiRedo_Click() {
+    if (commitOpenInputEditor()) {
+        document_->history().redo();
+    }
 }
 
 void frmMain::msiAbout_Click() {

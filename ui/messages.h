@@ -87,6 +87,25 @@ inline constexpr const char* kImageFileFilter =
 // The progress window of an import of many files.
 inline constexpr const char* kImportingPictures = "Importing pictures...";
 
+// ------------------------------------------------------ Edit menu, history
+inline constexpr const char* kEditMenu = "&Edit";
+// The menu items read "Undo" and "Redo" with nothing to take back or do
+// again, and are followed by the name of the change otherwise.
+inline constexpr const char* kUndoItem = "&Undo";
+inline constexpr const char* kRedoItem = "&Redo";
+// Names of the changes (a value or a list choice is named by its caption).
+inline constexpr const char* kProductNameChange = "Product Name";
+inline constexpr const char* kDeleteProductChange = "Delete Product ";  // + the product's number
+inline constexpr const char* kProductImageChange = "Product Image";
+inline constexpr const char* kAddImageChange = "Add Image";
+inline constexpr const char* kAddImagesChange = "Add Images";  // more than one at once
+inline constexpr const char* kDeleteImageChange = "Delete Image";
+inline constexpr const char* kAddGroupChange = "Add Group";
+inline constexpr const char* kGroupNameChange = "Group Name";
+inline constexpr const char* kDeleteGroupChange = "Delete Group";
+inline constexpr const char* kGroupProductsChange = "Group Products";  // a member ticked or unticked
+inline constexpr const char* kLaneChange = "Lane ";  // + the lane's number, 1..12
+
 // -------------------------------------------------------- groups and lanes
 inline constexpr const char* kMaxGroupsReached = "Can not add new group. Max groups count reached!";
 inline constexpr const char* kDeleteGroupQuestion = "Delete selected group?";

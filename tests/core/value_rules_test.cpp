@@ -283,27 +283,6 @@ TEST(ValueRules, CookTimeReachesStep1OnlyWhileMultiSetPointIsOff) {
     EXPECT_EQ(p.segments[0].time, 120);
 }
 
-TEST(ValueRules, OpeningAMainValueCopiesItIntoStep1WhileMultiSetPointIsOff) {
-    Product p{};
-    p.cookTemp = 600;  // beyond every range: copied all the same
-    p.cookTime = 180;
-    p.cookFlex = 3;
-    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookTemp}), (std::vector<FieldRef>{{ProductField::SegmentTemp, 0}}));
-    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookTime}), (std::vector<FieldRef>{{ProductField::SegmentTime, 0}}));
-    EXPECT_EQ(copyMainValueToStep1(p, {ProductValue::CookFlex}), (std::vector<FieldRef>{{ProductField::SegmentFlex, 0}}));
-    EXPECT_EQ(p.segments[0].temp, 600);
-    EXPECT_EQ(p.segments[0].time, 180);
-    EXPECT_EQ(p.segments[0].flex, 3);
-
-    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::HoldTime}).empty());
-    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::StepTemp, 0}).empty());
-
-    p.segmentEnabled = 1;
-    p.cookTime = 900;
-    EXPECT_TRUE(copyMainValueToStep1(p, {ProductValue::CookTime}).empty());
-    EXPECT_EQ(p.segments[0].time, 180);
-}
-
 TEST(ValueRules, StoredValueOfEachTarget) {
     Product p{};
     p.cookTemp = 350;

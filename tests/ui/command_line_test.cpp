@@ -164,11 +164,11 @@ void CommandLineTest::fileGivenAtStartUpIsOpened() {
     brisa::startEditor(f, parse({path("fryer1.cbr")}));
 
     QCOMPARE(Window::product(4).cookTime, 321);
-    QCOMPARE(f.menuFileName, path("fryer1.cbr"));
+    QCOMPARE(f.document().fileName(), path("fryer1.cbr"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
     QVERIFY(f.isVisible());
     QVERIFY(f.isProductViewShown());
-    QCOMPARE(f.currentProduct, 0);
+    QCOMPARE(state(f).currentProduct, 0);
     // No save prompt and no file dialog: the user already chose the file.
     QCOMPARE(w.dialogs->messageTexts(), QStringList{});
     QVERIFY(w.dialogs->unexpected.isEmpty());
@@ -215,7 +215,7 @@ void CommandLineTest::fileGivenAtStartUpThatFails() {
     QCOMPARE(Window::product(4).cookTime, 420);
     const auto& lanes = Window::library().lanes.laneProduct;
     QVERIFY(std::all_of(&lanes[0][0], &lanes[0][0] + sizeof lanes, [](std::uint8_t lane) { return lane == 0; }));
-    QVERIFY(f.menuFileName.isEmpty());
+    QVERIFY(f.document().fileName().isEmpty());
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - "));
     QVERIFY(f.isProductViewShown());
     QVERIFY(w.dialogs->unexpected.isEmpty());

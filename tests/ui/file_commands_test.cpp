@@ -71,8 +71,8 @@ struct FileMenu : brisa::Menu {
 
 QStringList viewsShown(const frmMain& f) {
     QStringList shown;
-    for (const QWidget* view : {static_cast<QWidget*>(f.pnlMenuProducts), static_cast<QWidget*>(f.pnlSegmentedCook),
-                                static_cast<QWidget*>(f.pnlMenuGroups), static_cast<QWidget*>(f.pnllanes)}) {
+    for (const QWidget* view : {static_cast<QWidget*>(&products(f)), static_cast<QWidget*>(&multiSetPoint(f)),
+                                static_cast<QWidget*>(&groupsView(f)), static_cast<QWidget*>(&lanesView(f))}) {
         if (!view->isHidden()) {
             shown << view->objectName();
         }
@@ -85,25 +85,25 @@ QStringList viewsShown(const frmMain& f) {
 void wanderOff(Window& w) {
     frmMain& f = w.window;
     w.clickRow(1);
-    f.currentInputLanguage = 1;
-    f.cbInputLanguage->setCurrentIndex(1);
-    f.SCcurrentInputLanguage = 1;
-    f.cbSCInputLanguage->setCurrentIndex(1);
-    QTest::mouseClick(f.lblCookingMode, Qt::LeftButton, {}, f.lblCookingMode->textRect().center());
+    state(f).currentInputLanguage = 1;
+    products(f).cbInputLanguage->setCurrentIndex(1);
+    multiSetPoint(f).SCcurrentInputLanguage = 1;
+    multiSetPoint(f).cbSCInputLanguage->setCurrentIndex(1);
+    QTest::mouseClick(products(f).lblCookingMode, Qt::LeftButton, {}, products(f).lblCookingMode->textRect().center());
     QVERIFY(f.isSegmentedCookViewShown());
 }
 
 void verifyStartedOver(const Window& w) {
     const frmMain& f = w.window;
-    QCOMPARE(f.currentProduct, 0);
+    QCOMPARE(state(f).currentProduct, 0);
     QCOMPARE(w.selectedRow(), 0);
-    QCOMPARE(f.currentInputLanguage, 0);
-    QCOMPARE(f.SCcurrentInputLanguage, 0);
-    QCOMPARE(f.cbInputLanguage->currentIndex(), 0);
-    QCOMPARE(f.cbSCInputLanguage->currentIndex(), 0);
-    QCOMPARE(f.languageselection->currentIndex(), 0);
+    QCOMPARE(state(f).currentInputLanguage, 0);
+    QCOMPARE(multiSetPoint(f).SCcurrentInputLanguage, 0);
+    QCOMPARE(products(f).cbInputLanguage->currentIndex(), 0);
+    QCOMPARE(multiSetPoint(f).cbSCInputLanguage->currentIndex(), 0);
+    QCOMPARE(lanesView(f).languageselection->currentIndex(), 0);
     QCOMPARE(viewsShown(f), QStringList{QStringLiteral("pnlMenuProducts")});
-    QCOMPARE(f.txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
+    QCOMPARE(products(f).txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void FileCommandsTest::saveAsksForAFileOnceThenWritesThere() {
     f.msiSave->trigger();
     QCOMPARE(w.dialogs->fileDialogFilters, QStringList{QStringLiteral("Korvo CBR Files|*.cbr")});
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
-    QCOMPARE(f.menuFileName, file);
+    QCOMPARE(f.document().fileName(), file);
     QCOMPARE(QFileInfo(file).size(), 197384);
     QVERIFY(w.dialogs->messages.isEmpty());
 
@@ -178,7 +178,7 @@ void FileCommandsTest::saveAsksForAFileOnceThenWritesThere() {
     f.msiSaveAs->trigger();
     QCOMPARE(w.dialogs->saveSuggestions, (QStringList{QString(), file}));
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer2.cbr"));
-    QCOMPARE(f.menuFileName, path("fryer2.cbr"));
+    QCOMPARE(f.document().fileName(), path("fryer2.cbr"));
     QCOMPARE(contents(path("fryer2.cbr")), contents(file));
     QVERIFY(w.dialogs->unexpected.isEmpty());
 }
@@ -189,7 +189,7 @@ void FileCommandsTest::saveAsCancelledChangesNothing() {
     w.dialogs->files.enqueue(QString());
     f.msiSaveAs->trigger();
     QCOMPARE(f.windowTitle(), kBareTitle);
-    QVERIFY(f.menuFileName.isEmpty());
+    QVERIFY(f.document().fileName().isEmpty());
     QVERIFY(QDir(dir_->path()).isEmpty());
 
     w.dialogs->files.enqueue(path("a.cbr"));
@@ -197,7 +197,7 @@ void FileCommandsTest::saveAsCancelledChangesNothing() {
     w.dialogs->files.enqueue(QString());
     QVERIFY(!f.saveAsNewMenuFile());
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - a.cbr"));
-    QCOMPARE(f.menuFileName, path("a.cbr"));
+    QCOMPARE(f.document().fileName(), path("a.cbr"));
     QVERIFY(w.dialogs->messages.isEmpty());
 }
 
@@ -275,7 +275,7 @@ void FileCommandsTest::saveNeedsGroupNamesInTheCurrentLanguage() {
     }
     const QByteArray before = contents(path("menu.cbr"));
     std::memset(Window::groups().groupNames[emptiedLanguage][group], 0, brisa::kGroupNameBytes);
-    f.currentInputLanguage = currentLanguage;
+    state(f).currentInputLanguage = currentLanguage;
 
     if (message.isEmpty() && !hasFile) {
         w.dialogs->files.enqueue(path("menu.cbr"));
@@ -339,17 +339,17 @@ void FileCommandsTest::newAfterTheSavePrompt() {
 
     if (!carriedOut) {
         QCOMPARE(Window::product(7).cookTime, 999);
-        QCOMPARE(f.currentProduct, 1);
+        QCOMPARE(state(f).currentProduct, 1);
         QVERIFY(f.isSegmentedCookViewShown());
         QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - menu.cbr"));
-        QCOMPARE(f.menuFileName, path("menu.cbr"));
+        QCOMPARE(f.document().fileName(), path("menu.cbr"));
         return;
     }
     QCOMPARE(Window::product(7).cookTime, 180);
     verifyStartedOver(w);
     QCOMPARE(f.windowTitle(), kBareTitle);
-    QVERIFY(f.menuFileName.isEmpty());
-    QCOMPARE(f.workingMenu.images.count(), 17);
+    QVERIFY(f.document().fileName().isEmpty());
+    QCOMPARE(f.document().menuForTesting().images.count(), 17);
     // The default lanes again, and nothing else of the lane record survives.
     const std::uint8_t expected[] = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3};
     QVERIFY(std::memcmp(Window::library().lanes.laneProduct[0], expected, sizeof expected) == 0);
@@ -385,7 +385,7 @@ void FileCommandsTest::openReadsTheFileAndStartsOver() {
     QCOMPARE(Window::library().lanes.laneProduct[0][5], 10);
     QCOMPARE(Window::library().lanes.laneProduct[6][23], 40);
     QCOMPARE(Window::groups().groupCount, 2);
-    QCOMPARE(f.menuFileName, path("menu.cbr"));
+    QCOMPARE(f.document().fileName(), path("menu.cbr"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - menu.cbr"));
     // The first product is shown, and its image index is repaired on the way.
     QCOMPARE(w.dialogs->messageTexts(), (QStringList{kSavePrompt, QStringLiteral("Image index is invalid")}));
@@ -470,9 +470,9 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
     QCOMPARE(w.dialogs->messages[1].caption, QString());
     QCOMPARE(w.dialogs->messages[1].buttons, QMessageBox::Ok);
     QCOMPARE(Window::product(7).cookTime, 180);
-    QCOMPARE(f.workingMenu.images.count(), 17);
+    QCOMPARE(f.document().menuForTesting().images.count(), 17);
     QCOMPARE(f.windowTitle(), kBareTitle);
-    QVERIFY(f.menuFileName.isEmpty());
+    QVERIFY(f.document().fileName().isEmpty());
     verifyStartedOver(w);
     const auto& lanes = Window::library().lanes.laneProduct;
     QVERIFY(std::all_of(&lanes[0][0], &lanes[0][0] + sizeof lanes, [](std::uint8_t lane) { return lane == 0; }));
@@ -513,10 +513,10 @@ void FileCommandsTest::openCancelledChangesNothing() {
 
     QCOMPARE(static_cast<int>(w.dialogs->fileDialogFilters.size()), filtersBefore + (dialogShown ? 1 : 0));
     QCOMPARE(Window::product(7).cookTime, 999);
-    QCOMPARE(f.currentProduct, 1);
-    QCOMPARE(f.currentInputLanguage, 1);
+    QCOMPARE(state(f).currentProduct, 1);
+    QCOMPARE(state(f).currentInputLanguage, 1);
     QVERIFY(f.isSegmentedCookViewShown());
-    QCOMPARE(f.menuFileName, path("menu.cbr"));
+    QCOMPARE(f.document().fileName(), path("menu.cbr"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - menu.cbr"));
     QCOMPARE(FileMenu(path("menu.cbr")).library->products[7].cookTime, answer == QMessageBox::Yes ? 999 : 180);
     QVERIFY(w.dialogs->unexpected.isEmpty());
@@ -563,7 +563,7 @@ void FileCommandsTest::failedWriteKeepsTheOldFileNameAndTitle() {
     QCOMPARE(contents(file), before);
     QVERIFY(!QFileInfo::exists(path("fryer2.cbr")));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fryer1.cbr")});
-    QCOMPARE(f.menuFileName, file);
+    QCOMPARE(f.document().fileName(), file);
     QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - fryer1.cbr"));
 #endif
 }
@@ -584,7 +584,7 @@ void FileCommandsTest::saveOnANearlyFullDiskInAFolderTheUserCannotWrite() {
         w.dialogs->answers.enqueue(QMessageBox::No);
         w.dialogs->files.enqueue(qEnvironmentVariable("BRISA_SMALL_DISK_SOURCE"));
         QVERIFY(f.openMenuFile());
-        QCOMPARE(f.workingMenu.images.count(), 29);
+        QCOMPARE(f.document().menuForTesting().images.count(), 29);
         w.dialogs->files.enqueue(target);
         f.msiSaveAs->trigger();
         const QString expected = qEnvironmentVariable("BRISA_SMALL_DISK_MESSAGE");

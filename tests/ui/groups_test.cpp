@@ -59,18 +59,18 @@ struct Groups : Window {
         QVERIFY(link->isVisible());
         QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
     }
-    void openGroups() { clickLink(window.lblMenuGroups); }
+    void openGroups() { clickLink(products(window).lblMenuGroups); }
     // "Lane Products" from the product view.
-    void openLanes() { clickLink(window.linkLabel2); }
+    void openLanes() { clickLink(products(window).linkLabel2); }
 
     void clickCell(brisa::DataGrid* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
         grid->scrollToItem(grid->item(row, column));
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
         QTest::mouseClick(grid->viewport(), button, {}, cell.center());
     }
-    void clickGroup(int row) { clickCell(window.dgvMenuGroups, row, 1); }
+    void clickGroup(int row) { clickCell(groupsView(window).dgvMenuGroups, row, 1); }
     void clickProduct(int row, Qt::MouseButton button = Qt::LeftButton) {
-        clickCell(window.dgvMenuGroupProducts, row, 2, button);
+        clickCell(groupsView(window).dgvMenuGroupProducts, row, 2, button);
     }
     void clickRadio(QRadioButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
@@ -79,19 +79,19 @@ struct Groups : Window {
 
     // Into the name box as the user does: click, select all, erase, type.
     void focusName() {
-        QTest::mouseClick(window.txtGroupName->viewport(), Qt::LeftButton);
-        QTRY_VERIFY(window.txtGroupName->hasFocus());
+        QTest::mouseClick(groupsView(window).txtGroupName->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(groupsView(window).txtGroupName->hasFocus());
     }
     void typeName(const QString& text) {
         focusName();
-        QTest::keyClick(window.txtGroupName, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window.txtGroupName, Qt::Key_Backspace);
-        typeText(window.txtGroupName, text);
+        QTest::keyClick(groupsView(window).txtGroupName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(groupsView(window).txtGroupName, Qt::Key_Backspace);
+        typeText(groupsView(window).txtGroupName, text);
     }
     // Types a name and presses Enter, which commits it.
     void enterName(const QString& text) {
         typeName(text);
-        QTest::keyClick(window.txtGroupName, Qt::Key_Return);
+        QTest::keyClick(groupsView(window).txtGroupName, Qt::Key_Return);
     }
 
     // Chooses an entry of a drop-down list by opening it and clicking the entry.
@@ -105,20 +105,20 @@ struct Groups : Window {
     }
 
     int selectedGroupRow() const {
-        const QModelIndexList rows = window.dgvMenuGroups->selectionModel()->selectedRows();
+        const QModelIndexList rows = groupsView(window).dgvMenuGroups->selectionModel()->selectedRows();
         return rows.size() == 1 ? rows.first().row() : -1;
     }
     QStringList groupRows() const {
         QStringList rows;
-        for (int r = 0; r < window.dgvMenuGroups->rowCount(); ++r) {
-            rows << window.dgvMenuGroups->item(r, 0)->text() + QLatin1Char(' ') + window.dgvMenuGroups->item(r, 1)->text();
+        for (int r = 0; r < groupsView(window).dgvMenuGroups->rowCount(); ++r) {
+            rows << groupsView(window).dgvMenuGroups->item(r, 0)->text() + QLatin1Char(' ') + groupsView(window).dgvMenuGroups->item(r, 1)->text();
         }
         return rows;
     }
     QList<int> boldRows() const {
         QList<int> bold;
-        for (int r = 0; r < window.dgvMenuGroups->rowCount(); ++r) {
-            if (window.dgvMenuGroups->item(r, 1)->font().bold()) {
+        for (int r = 0; r < groupsView(window).dgvMenuGroups->rowCount(); ++r) {
+            if (groupsView(window).dgvMenuGroups->item(r, 1)->font().bold()) {
                 bold << r;
             }
         }
@@ -126,8 +126,8 @@ struct Groups : Window {
     }
     QList<int> tickedProducts() const {
         QList<int> ticked;
-        for (int r = 0; r < window.dgvMenuGroupProducts->rowCount(); ++r) {
-            if (window.dgvMenuGroupProducts->item(r, 1)->checkState() == Qt::Checked) {
+        for (int r = 0; r < groupsView(window).dgvMenuGroupProducts->rowCount(); ++r) {
+            if (groupsView(window).dgvMenuGroupProducts->item(r, 1)->checkState() == Qt::Checked) {
                 ticked << r;
             }
         }
@@ -142,7 +142,7 @@ struct Groups : Window {
     }
     QList<int> laneSelections() const {
         QList<int> items;
-        for (QComboBox* lane : window.laneBoxes()) {
+        for (QComboBox* lane : lanesView(window).laneBoxes()) {
             items << lane->currentIndex();
         }
         return items;
@@ -198,35 +198,39 @@ void GroupsTest::openingShowsTheGroupsAndTheFirstOne() {
     QVERIFY(w.isGroupsViewShown());
     QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 LUNCH", "3 CHANGEOVER"}));
     QCOMPARE(g.selectedGroupRow(), 0);
-    QCOMPARE(w.currentGroup, 0);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("BREAKFAST"));
-    QCOMPARE(w.txtGroupName->maxLength(), 10);
-    QVERIFY(w.rbGroupDisabled->isChecked());
-    QVERIFY(w.txtGroupName->isEnabled() && w.pnlGroupEnable->isEnabled() && w.lblGroupName->isEnabled());
-    QCOMPARE(w.dgvMenuGroupProducts->item(0, 0)->text(), QStringLiteral("1"));
-    QCOMPARE(w.dgvMenuGroupProducts->item(0, 2)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
-    QCOMPARE(w.dgvMenuGroupProducts->item(39, 0)->text(), QStringLiteral("40"));
+    QCOMPARE(state(w).currentGroup, 0);
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("BREAKFAST"));
+    QCOMPARE(groupsView(w).txtGroupName->maxLength(), 10);
+    QVERIFY(groupsView(w).rbGroupDisabled->isChecked());
+    QVERIFY(groupsView(w).txtGroupName->isEnabled() && groupsView(w).pnlGroupEnable->isEnabled() && groupsView(w).lblGroupName->isEnabled());
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->item(0, 2)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->item(39, 0)->text(), QStringLiteral("40"));
     QVERIFY(g.tickedProducts().isEmpty());
-    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
+    QCOMPARE(g.entries(lanesView(w).lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
 }
 
 void GroupsTest::countOfEightOrMoreOpensAsNoGroups() {
     Groups g;
     frmMain& w = g.window;
-    Window::groups().groupCount = 9;
-    Window::groups().groupEnabled[2] = 1;
+    // A menu from elsewhere, taken as Open takes one: the count is made what
+    // the view shows, so a save writes no group either.
+    brisa::Menu foreign = w.document().menu();
+    foreign.groups->groupCount = 9;
+    foreign.groups->groupEnabled[2] = 1;
+    w.document().replaceMenu(std::move(foreign));
     g.openGroups();
     QCOMPARE(Window::groups().groupCount, 0);
-    QCOMPARE(w.dgvMenuGroups->rowCount(), 0);
-    QVERIFY(!w.txtGroupName->isEnabled() && !w.pnlGroupEnable->isEnabled() && !w.lblGroupName->isEnabled());
-    QVERIFY(w.rbGroupDisabled->isChecked());
-    QCOMPARE(w.txtGroupName->szGetText(), QString());
-    QCOMPARE(g.entries(w.lanegroup), QStringList{"ALL RECIPE"});
+    QCOMPARE(groupsView(w).dgvMenuGroups->rowCount(), 0);
+    QVERIFY(!groupsView(w).txtGroupName->isEnabled() && !groupsView(w).pnlGroupEnable->isEnabled() && !groupsView(w).lblGroupName->isEnabled());
+    QVERIFY(groupsView(w).rbGroupDisabled->isChecked());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QString());
+    QCOMPARE(g.entries(lanesView(w).lanegroup), QStringList{"ALL RECIPE"});
     // Nothing to tick, switch or delete.
     g.clickProduct(0);
     QVERIFY(g.tickedProducts().isEmpty());
     QCOMPARE(Window::product(0).groupMask, 1);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QVERIFY(g.dialogs->messages.isEmpty());
 }
 
@@ -240,16 +244,16 @@ void GroupsTest::selectingAGroupShowsItsNameAndMembers() {
     QCOMPARE(g.tickedProducts(), QList<int>{6});
 
     g.clickGroup(1);
-    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(state(w).currentGroup, 1);
     QCOMPARE(g.selectedGroupRow(), 1);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
-    QVERIFY(w.rbGroupEnabled->isChecked());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+    QVERIFY(groupsView(w).rbGroupEnabled->isChecked());
     QCOMPARE(g.tickedProducts(), (QList<int>{3, 6}));
     // The lane lists follow the shown group: its two members.
-    QCOMPARE(g.entries(w.lane1), (QStringList{"STRIPS", "2 BASKET FRIES"}));
+    QCOMPARE(g.entries(lanesView(w).lane1), (QStringList{"STRIPS", "2 BASKET FRIES"}));
 
     g.clickGroup(2);
-    QVERIFY(w.rbGroupDisabled->isChecked());
+    QVERIFY(groupsView(w).rbGroupDisabled->isChecked());
     QVERIFY(g.tickedProducts().isEmpty());
     QCOMPARE(Window::groups().groupEnabled[2], 1);  // showing switches nothing
 }
@@ -263,10 +267,10 @@ void GroupsTest::leftClickTogglesMembershipOfEnabledProductsOnly() {
     g.clickProduct(4);
     QCOMPARE(Window::product(4).groupMask, 0b101);
     QCOMPARE(g.tickedProducts(), QList<int>{4});
-    QVERIFY(!w.dgvMenuGroupProducts->selectionModel()->hasSelection());
+    QVERIFY(!groupsView(w).dgvMenuGroupProducts->selectionModel()->hasSelection());
     // The three columns fit: the click did not scroll the numbers out of sight.
-    QCOMPARE(w.dgvMenuGroupProducts->horizontalScrollBar()->value(), 0);
-    g.clickCell(w.dgvMenuGroupProducts, 4, 1);  // on the tick box itself
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->horizontalScrollBar()->value(), 0);
+    g.clickCell(groupsView(w).dgvMenuGroupProducts, 4, 1);  // on the tick box itself
     QCOMPARE(Window::product(4).groupMask, 0b001);
     QVERIFY(g.tickedProducts().isEmpty());
 
@@ -277,9 +281,9 @@ void GroupsTest::leftClickTogglesMembershipOfEnabledProductsOnly() {
     QCOMPARE(Window::product(20).groupMask, 0b001);
     QVERIFY(g.tickedProducts().isEmpty());
     // Keys cannot select a row either.
-    w.dgvMenuGroupProducts->setFocus();
-    QTest::keyClick(w.dgvMenuGroupProducts, Qt::Key_Down);
-    QVERIFY(!w.dgvMenuGroupProducts->selectionModel()->hasSelection());
+    groupsView(w).dgvMenuGroupProducts->setFocus();
+    QTest::keyClick(groupsView(w).dgvMenuGroupProducts, Qt::Key_Down);
+    QVERIFY(!groupsView(w).dgvMenuGroupProducts->selectionModel()->hasSelection());
 }
 
 void GroupsTest::onSwitchesEveryOtherGroupOffAndShowsTheOnRowBold() {
@@ -291,18 +295,18 @@ void GroupsTest::onSwitchesEveryOtherGroupOffAndShowsTheOnRowBold() {
     Window::groups().groupEnabled[3] = 1;
     g.openGroups();
     QCOMPARE(g.boldRows(), (QList<int>{0, 2}));
-    QVERIFY(w.rbGroupEnabled->isChecked());
+    QVERIFY(groupsView(w).rbGroupEnabled->isChecked());
     g.clickGroup(2);
     g.clickGroup(0);
     QCOMPARE(Window::groups().groupEnabled[3], 1);
 
     g.clickGroup(1);
-    g.clickRadio(w.rbGroupEnabled);
+    g.clickRadio(groupsView(w).rbGroupEnabled);
     const std::uint8_t onlyTwo[brisa::kGroupSlots] = {0, 0, 1, 0, 0, 0, 0, 0};
     QVERIFY(std::memcmp(Window::groups().groupEnabled, onlyTwo, sizeof onlyTwo) == 0);
     QCOMPARE(g.boldRows(), QList<int>{1});
 
-    g.clickRadio(w.rbGroupDisabled);
+    g.clickRadio(groupsView(w).rbGroupDisabled);
     QCOMPARE(Window::groups().groupEnabled[2], 0);
     QVERIFY(g.boldRows().isEmpty());
 }
@@ -315,28 +319,28 @@ void GroupsTest::languageChangeShowsTheNamesInIt() {
     g.openGroups();
     g.clickGroup(0);
 
-    w.cbGroupLanguage->setFocus();
-    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // French
-    QCOMPARE(w.currentInputLanguage, kFrench);
+    groupsView(w).cbGroupLanguage->setFocus();
+    QTest::keyClick(groupsView(w).cbGroupLanguage, Qt::Key_Down);  // French
+    QCOMPARE(state(w).currentInputLanguage, kFrench);
     QCOMPARE(g.groupRows().first(), QStringLiteral("1 PETIT DEJ"));
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("PETIT DEJ"));
-    QCOMPARE(w.dgvMenuGroupProducts->item(2, 2)->text(), QStringLiteral("CHICKEN 11-15 DROP"));
-    QCOMPARE(w.txtGroupName->maxLength(), 10);
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("PETIT DEJ"));
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->item(2, 2)->text(), QStringLiteral("CHICKEN 11-15 DROP"));
+    QCOMPARE(groupsView(w).txtGroupName->maxLength(), 10);
 
-    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);
-    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // Spanish
-    QCOMPARE(w.currentInputLanguage, kSpanish);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("DESAYUNO"));
-    QCOMPARE(w.txtGroupName->maxLength(), 9);
-    QCOMPARE(w.dgvMenuGroupProducts->item(5, 2)->text(), QStringLiteral("PATATAS"));
-    QCOMPARE(w.lanegroup->itemText(0), QStringLiteral("DESAYUNO"));
-    QCOMPARE(w.lanegroup->itemText(3), QStringLiteral("ALL RECIPE"));
+    QTest::keyClick(groupsView(w).cbGroupLanguage, Qt::Key_Down);
+    QTest::keyClick(groupsView(w).cbGroupLanguage, Qt::Key_Down);  // Spanish
+    QCOMPARE(state(w).currentInputLanguage, kSpanish);
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("DESAYUNO"));
+    QCOMPARE(groupsView(w).txtGroupName->maxLength(), 9);
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->item(5, 2)->text(), QStringLiteral("PATATAS"));
+    QCOMPARE(lanesView(w).lanegroup->itemText(0), QStringLiteral("DESAYUNO"));
+    QCOMPARE(lanesView(w).lanegroup->itemText(3), QStringLiteral("ALL RECIPE"));
 }
 
 void GroupsTest::nameBoxKeys() {
     Groups g;
     frmMain& w = g.window;
-    brisa::CustomTextBox* box = w.txtGroupName;
+    brisa::CustomTextBox* box = groupsView(w).txtGroupName;
     g.openGroups();
 
     // Characters outside the controller's set are ignored; Cyrillic and kana pass.
@@ -375,7 +379,7 @@ void GroupsTest::nameBoxKeys() {
     // Enter takes no line break: it moves the focus to the group list, which
     // commits the name.
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(w.dgvMenuGroups->hasFocus());
+    QVERIFY(groupsView(w).dgvMenuGroups->hasFocus());
     QCOMPARE(groupName(kEnglish, 1), QStringLiteral("AB"));
     QCOMPARE(g.groupRows().first(), QStringLiteral("1 AB"));
     QVERIFY(g.dialogs->messages.isEmpty());
@@ -384,7 +388,7 @@ void GroupsTest::nameBoxKeys() {
 void GroupsTest::nameBoxStopsAtTheFieldsBytes() {
     Groups g;
     frmMain& w = g.window;
-    brisa::CustomTextBox* box = w.txtGroupName;
+    brisa::CustomTextBox* box = groupsView(w).txtGroupName;
     g.openGroups();
     g.clickGroup(1);
 
@@ -440,24 +444,24 @@ void GroupsTest::nameCommit() {
     frmMain& w = g.window;
     setGroupName(kFrench, 2, QStringLiteral("DEJEUNER"));
     g.openGroups();
-    w.cbGroupLanguage->setFocus();
+    groupsView(w).cbGroupLanguage->setFocus();
     for (int i = 0; i < language; ++i) {
-        QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);
+        QTest::keyClick(groupsView(w).cbGroupLanguage, Qt::Key_Down);
     }
-    QCOMPARE(w.currentInputLanguage, language);
+    QCOMPARE(state(w).currentInputLanguage, language);
 
     g.typeName(typed);
     g.clickGroup(1);  // leaving the box commits it for group 1
 
     QCOMPARE(g.dialogs->messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(groupName(language, 1), stored);
-    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(state(w).currentGroup, 1);
     QCOMPARE(g.groupRows().first(), QStringLiteral("1 ") + stored);
     if (!message.isEmpty()) {
         // Refused: the box went back to the stored name before group 2 was shown.
         QCOMPARE(g.dialogs->messages.first().caption, QString());
         g.clickGroup(0);
-        QCOMPARE(w.txtGroupName->szGetText(), stored);
+        QCOMPARE(groupsView(w).txtGroupName->szGetText(), stored);
     }
 }
 
@@ -482,7 +486,7 @@ void GroupsTest::closingCommitsTheNameBeingTyped() {
     frmMain& w = g.window;
     g.openGroups();
     g.typeName(typed);
-    QVERIFY(w.txtGroupName->hasFocus());
+    QVERIFY(groupsView(w).txtGroupName->hasFocus());
     if (closes) {
         g.dialogs->answers.enqueue(QMessageBox::Yes);  // save
         g.dialogs->files.enqueue(file);                // as this new file
@@ -508,35 +512,35 @@ void GroupsTest::addingGroupsUpToSeven() {
     Groups g;
     frmMain& w = g.window;
     g.openGroups();
-    g.clickButton(w.btnAddGroup);
+    g.clickButton(groupsView(w).btnAddGroup);
     QCOMPARE(Window::groups().groupCount, 4);
     QCOMPARE(g.groupRows().last(), QStringLiteral("4 "));
-    QCOMPARE(w.currentGroup, 3);
+    QCOMPARE(state(w).currentGroup, 3);
     QCOMPARE(g.selectedGroupRow(), 3);
-    QVERIFY(w.txtGroupName->hasFocus());
-    QCOMPARE(w.txtGroupName->szGetText(), QString());
-    QVERIFY(w.rbGroupDisabled->isChecked());
+    QVERIFY(groupsView(w).txtGroupName->hasFocus());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QString());
+    QVERIFY(groupsView(w).rbGroupDisabled->isChecked());
 
     // Named in English, the name goes into all ten languages.
-    QTest::keyClicks(w.txtGroupName, QStringLiteral("DINNER"));
-    QTest::keyClick(w.txtGroupName, Qt::Key_Return);
+    QTest::keyClicks(groupsView(w).txtGroupName, QStringLiteral("DINNER"));
+    QTest::keyClick(groupsView(w).txtGroupName, Qt::Key_Return);
     for (int language = 0; language < brisa::kLanguageCount; ++language) {
         QCOMPARE(groupName(language, 4), QStringLiteral("DINNER"));
     }
     QCOMPARE(g.groupRows().last(), QStringLiteral("4 DINNER"));
 
     for (int count = 5; count <= 7; ++count) {
-        g.clickButton(w.btnAddGroup);
+        g.clickButton(groupsView(w).btnAddGroup);
         g.enterName(QStringLiteral("G") + QString::number(count));
     }
     QVERIFY(g.dialogs->messages.isEmpty());
     g.clickGroup(0);
-    g.clickButton(w.btnAddGroup);
+    g.clickButton(groupsView(w).btnAddGroup);
     QCOMPARE(g.dialogs->messageTexts(), QStringList{"Can not add new group. Max groups count reached!"});
-    QCOMPARE(w.dgvMenuGroups->rowCount(), 7);
+    QCOMPARE(groupsView(w).dgvMenuGroups->rowCount(), 7);
     QCOMPARE(Window::groups().groupCount, 7);
-    QCOMPARE(w.currentGroup, 0);
-    QVERIFY(w.txtGroupName->hasFocus());
+    QCOMPARE(state(w).currentGroup, 0);
+    QVERIFY(groupsView(w).txtGroupName->hasFocus());
 }
 
 void GroupsTest::deletingGroupTwoOfThreeMovesGroupThreeDown() {
@@ -555,11 +559,11 @@ void GroupsTest::deletingGroupTwoOfThreeMovesGroupThreeDown() {
     g.clickGroup(1);
 
     g.dialogs->answers.enqueue(QMessageBox::No);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QCOMPARE(Window::groups().groupCount, 3);
 
     g.dialogs->answers.enqueue(QMessageBox::Yes);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QCOMPARE(g.dialogs->messageTexts(), (QStringList{"Delete selected group?", "Delete selected group?"}));
     QCOMPARE(g.dialogs->messages.last().caption, QStringLiteral("Delete..."));
     QCOMPARE(g.dialogs->messages.last().buttons, QMessageBox::Yes | QMessageBox::No);
@@ -577,10 +581,10 @@ void GroupsTest::deletingGroupTwoOfThreeMovesGroupThreeDown() {
     QCOMPARE(Window::library().lanes.laneProduct[2][23], 24);
     QCOMPARE(Window::library().lanes.laneProduct[3][5], 0);
     // Row 2 stays current and shows the group that moved into it.
-    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(state(w).currentGroup, 1);
     QCOMPARE(g.selectedGroupRow(), 1);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("CHANGEOVER"));
-    QVERIFY(w.rbGroupEnabled->isChecked());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("CHANGEOVER"));
+    QVERIFY(groupsView(w).rbGroupEnabled->isChecked());
     QCOMPARE(g.boldRows(), QList<int>{1});
     QCOMPARE(g.tickedProducts(), (QList<int>{1, 5}));
 }
@@ -591,28 +595,28 @@ void GroupsTest::deletingTheLastAndTheOnlyGroup() {
     g.openGroups();
     g.clickGroup(2);
     g.dialogs->answers.enqueue(QMessageBox::Yes);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QCOMPARE(g.groupRows(), (QStringList{"1 BREAKFAST", "2 LUNCH"}));
-    QCOMPARE(w.currentGroup, 1);
+    QCOMPARE(state(w).currentGroup, 1);
     QCOMPARE(g.selectedGroupRow(), 1);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("LUNCH"));
 
     g.dialogs->answers.enqueue(QMessageBox::Yes);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     g.dialogs->answers.enqueue(QMessageBox::Yes);
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QCOMPARE(Window::groups().groupCount, 0);
-    QCOMPARE(w.dgvMenuGroups->rowCount(), 0);
-    QVERIFY(!w.txtGroupName->isEnabled() && !w.pnlGroupEnable->isEnabled() && !w.lblGroupName->isEnabled());
-    QVERIFY(w.rbGroupDisabled->isChecked());
-    QCOMPARE(w.txtGroupName->szGetText(), QString());
+    QCOMPARE(groupsView(w).dgvMenuGroups->rowCount(), 0);
+    QVERIFY(!groupsView(w).txtGroupName->isEnabled() && !groupsView(w).pnlGroupEnable->isEnabled() && !groupsView(w).lblGroupName->isEnabled());
+    QVERIFY(groupsView(w).rbGroupDisabled->isChecked());
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QString());
     // Nothing left to delete: no question.
-    g.clickButton(w.btnDeleteGroup);
+    g.clickButton(groupsView(w).btnDeleteGroup);
     QCOMPARE(g.dialogs->messages.size(), 3);
     // A new group can still be added.
-    g.clickButton(w.btnAddGroup);
-    QVERIFY(w.txtGroupName->isEnabled() && w.pnlGroupEnable->isEnabled());
-    QCOMPARE(w.currentGroup, 0);
+    g.clickButton(groupsView(w).btnAddGroup);
+    QVERIFY(groupsView(w).txtGroupName->isEnabled() && groupsView(w).pnlGroupEnable->isEnabled());
+    QCOMPARE(state(w).currentGroup, 0);
 }
 
 void GroupsTest::deleteKeyDeletesUnlessTheNameBoxHasTheFocus() {
@@ -623,19 +627,19 @@ void GroupsTest::deleteKeyDeletesUnlessTheNameBoxHasTheFocus() {
 
     // In the name box Delete edits the text.
     g.focusName();
-    QTest::keyClick(w.txtGroupName, Qt::Key_Home);
-    QTest::keyClick(w.txtGroupName, Qt::Key_Delete);
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("REAKFAST"));
+    QTest::keyClick(groupsView(w).txtGroupName, Qt::Key_Home);
+    QTest::keyClick(groupsView(w).txtGroupName, Qt::Key_Delete);
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("REAKFAST"));
     QVERIFY(g.dialogs->messages.isEmpty());
 
     // On the group list it deletes the group; leaving the box committed its text first.
     g.clickGroup(0);
     QCOMPARE(groupName(kEnglish, 1), QStringLiteral("REAKFAST"));
     g.dialogs->answers.enqueue(QMessageBox::Yes);
-    QTest::keyClick(w.dgvMenuGroups, Qt::Key_Delete);
+    QTest::keyClick(groupsView(w).dgvMenuGroups, Qt::Key_Delete);
     QCOMPARE(g.dialogs->messageTexts(), QStringList{"Delete selected group?"});
     QCOMPARE(g.groupRows(), (QStringList{"1 LUNCH", "2 CHANGEOVER"}));
-    QCOMPARE(w.txtGroupName->szGetText(), QStringLiteral("LUNCH"));
+    QCOMPARE(groupsView(w).txtGroupName->szGetText(), QStringLiteral("LUNCH"));
 }
 
 void GroupsTest::saveRefusesANamelessGroupInTheCurrentLanguage() {
@@ -643,7 +647,7 @@ void GroupsTest::saveRefusesANamelessGroupInTheCurrentLanguage() {
     frmMain& w = g.window;
     setGroupName(kFrench, 1, QString());
     g.openGroups();
-    g.clickButton(w.btnAddGroup);
+    g.clickButton(groupsView(w).btnAddGroup);
     g.clickGroup(0);  // the new group's name box is left empty
     QCOMPARE(g.dialogs->messageTexts(), QStringList{"Group name could not be empty!"});
     g.dialogs->messages.clear();
@@ -670,30 +674,30 @@ void GroupsTest::lanesOpenOnAllRecipesInEnglish() {
     Groups g;
     frmMain& w = g.window;
     g.openGroups();
-    w.cbGroupLanguage->setFocus();
-    QTest::keyClick(w.cbGroupLanguage, Qt::Key_Down);  // French on the groups view
-    QCOMPARE(w.currentInputLanguage, kFrench);
+    groupsView(w).cbGroupLanguage->setFocus();
+    QTest::keyClick(groupsView(w).cbGroupLanguage, Qt::Key_Down);  // French on the groups view
+    QCOMPARE(state(w).currentInputLanguage, kFrench);
 
-    g.clickLink(w.linkLabel1);
+    g.clickLink(groupsView(w).linkLabel1);
     QVERIFY(w.isLanesViewShown());
-    QCOMPARE(w.currentInputLanguage, kEnglish);
-    QCOMPARE(w.languageselection->currentIndex(), kEnglish);
-    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
-    QCOMPARE(w.lanegroup->currentIndex(), 3);
-    QCOMPARE(w.SelectLaneGroup, 4);
-    QCOMPARE(w.lane1->count(), 10);
-    QCOMPARE(w.lane12->itemText(9), QStringLiteral("BUTTERFLY SHRMP"));
+    QCOMPARE(state(w).currentInputLanguage, kEnglish);
+    QCOMPARE(lanesView(w).languageselection->currentIndex(), kEnglish);
+    QCOMPARE(g.entries(lanesView(w).lanegroup), (QStringList{"BREAKFAST", "LUNCH", "CHANGEOVER", "ALL RECIPE"}));
+    QCOMPARE(lanesView(w).lanegroup->currentIndex(), 3);
+    QCOMPARE(lanesView(w).SelectLaneGroup, 4);
+    QCOMPARE(lanesView(w).lane1->count(), 10);
+    QCOMPARE(lanesView(w).lane12->itemText(9), QStringLiteral("BUTTERFLY SHRMP"));
     QCOMPARE(g.laneSelections(), (QList<int>{0, 0, 1, 1, 2, 2, 0, 0, 1, 1, 2, 2}));
     QCOMPARE(g.laneBytes(0), (QList<int>{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3}));
-    QVERIFY(!w.lane1->isEditable());
-    QCOMPARE(w.lane1->maxVisibleItems(), 10);
+    QVERIFY(!lanesView(w).lane1->isEditable());
+    QCOMPARE(lanesView(w).lane1->maxVisibleItems(), 10);
 
     // The same from the product view's link, after another entry was chosen.
-    g.choose(w.lanegroup, 1);
-    g.clickLink(w.lblMenuProducts);
+    g.choose(lanesView(w).lanegroup, 1);
+    g.clickLink(lanesView(w).lblMenuProducts);
     g.openLanes();
     QVERIFY(w.isLanesViewShown());
-    QCOMPARE(w.lanegroup->currentIndex(), 3);
+    QCOMPARE(lanesView(w).lanegroup->currentIndex(), 3);
     QCOMPARE(g.laneSelections(), (QList<int>{0, 0, 1, 1, 2, 2, 0, 0, 1, 1, 2, 2}));
 }
 
@@ -708,17 +712,17 @@ void GroupsTest::laneListsFollowTheEntry() {
     Window::library().lanes.laneProduct[2][0] = 12;
     g.openLanes();
 
-    g.choose(w.lanegroup, 1);  // LUNCH
-    QCOMPARE(w.SelectLaneGroup, 2);
-    QCOMPARE(w.currentGroup, 1);
-    for (QComboBox* lane : w.laneBoxes()) {
+    g.choose(lanesView(w).lanegroup, 1);  // LUNCH
+    QCOMPARE(lanesView(w).SelectLaneGroup, 2);
+    QCOMPARE(state(w).currentGroup, 1);
+    for (QComboBox* lane : lanesView(w).laneBoxes()) {
         QCOMPARE(g.entries(lane), (QStringList{"STRIPS", "WINGS"}));
     }
     QCOMPARE(g.laneSelections().first(), 1);
     QCOMPARE(g.laneSelections().last(), -1);
 
-    g.choose(w.lanegroup, 0);  // BREAKFAST has no members
-    QCOMPARE(w.lane5->count(), 0);
+    g.choose(lanesView(w).lanegroup, 0);  // BREAKFAST has no members
+    QCOMPARE(lanesView(w).lane5->count(), 0);
     QCOMPARE(g.laneBytes(2).first(), 12);
 }
 
@@ -731,15 +735,15 @@ void GroupsTest::laneChoiceIsStoredIntoItsByte() {
         Window::product(index).groupMask = 0b101;
     }
     g.openLanes();
-    g.choose(w.lanegroup, 1);
-    g.choose(w.lane5, 2);
+    g.choose(lanesView(w).lanegroup, 1);
+    g.choose(lanesView(w).lane5, 2);
     QCOMPARE(Window::library().lanes.laneProduct[2][4], 12);
-    g.choose(w.lane12, 0);
+    g.choose(lanesView(w).lane12, 0);
     QCOMPARE(Window::library().lanes.laneProduct[2][11], 4);
     QCOMPARE(g.laneBytes(2), (QList<int>{0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 4}));
     // All recipes: block 0; item 10 is product 12, switched on above.
-    g.choose(w.lanegroup, 3);
-    g.choose(w.lane3, 10);
+    g.choose(lanesView(w).lanegroup, 3);
+    g.choose(lanesView(w).lane3, 10);
     QCOMPARE(Window::library().lanes.laneProduct[0][2], 12);
     QCOMPARE(g.laneBytes(1), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
@@ -758,9 +762,9 @@ void GroupsTest::storedNumbersThatAreNotEligibleShowNoSelection() {
     block[4] = 4;
     Window::product(6).productEnabled = 0;
     g.openLanes();
-    g.choose(w.lanegroup, 0);
+    g.choose(lanesView(w).lanegroup, 0);
 
-    QCOMPARE(g.entries(w.lane1), QStringList{"STRIPS"});
+    QCOMPARE(g.entries(lanesView(w).lane1), QStringList{"STRIPS"});
     QCOMPARE(g.laneSelections(), (QList<int>{-1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1}));
     // Showing wrote nothing.
     QCOMPARE(g.laneBytes(1), (QList<int>{7, 200, 41, 5, 4, 0, 0, 0, 0, 0, 0, 0}));
@@ -773,26 +777,26 @@ void GroupsTest::lanesLanguageChangeKeepsTheEntry() {
     Window::product(5).groupMask = 0b101;
     Window::library().lanes.laneProduct[2][6] = 6;
     g.openLanes();
-    g.choose(w.lanegroup, 1);
+    g.choose(lanesView(w).lanegroup, 1);
 
-    g.choose(w.languageselection, kFrench);
-    QCOMPARE(w.currentInputLanguage, kFrench);
-    QCOMPARE(w.SelectLaneLanguage, kFrench + 1);
-    QCOMPARE(g.entries(w.lanegroup), (QStringList{"BREAKFAST", "DEJEUNER", "CHANGEOVER", "ALL RECIPE"}));
-    QCOMPARE(w.lanegroup->currentIndex(), 1);
-    QCOMPARE(w.languageselection->currentIndex(), kFrench);
+    g.choose(lanesView(w).languageselection, kFrench);
+    QCOMPARE(state(w).currentInputLanguage, kFrench);
+    QCOMPARE(lanesView(w).SelectLaneLanguage, kFrench + 1);
+    QCOMPARE(g.entries(lanesView(w).lanegroup), (QStringList{"BREAKFAST", "DEJEUNER", "CHANGEOVER", "ALL RECIPE"}));
+    QCOMPARE(lanesView(w).lanegroup->currentIndex(), 1);
+    QCOMPARE(lanesView(w).languageselection->currentIndex(), kFrench);
     QVERIFY(w.isLanesViewShown());
-    QCOMPARE(g.entries(w.lane7), QStringList{"FRIES"});
-    QCOMPARE(w.lane7->currentIndex(), 0);
+    QCOMPARE(g.entries(lanesView(w).lane7), QStringList{"FRIES"});
+    QCOMPARE(lanesView(w).lane7->currentIndex(), 0);
     QCOMPARE(Window::library().lanes.laneProduct[2][6], 6);
 
     // The product view then shows French, and the next visit starts in English on all recipes.
-    g.clickLink(w.lblMenuProducts);
-    QCOMPARE(w.cbInputLanguage->currentIndex(), kFrench);
+    g.clickLink(lanesView(w).lblMenuProducts);
+    QCOMPARE(products(w).cbInputLanguage->currentIndex(), kFrench);
     g.openLanes();
-    QCOMPARE(w.languageselection->currentIndex(), kEnglish);
-    QCOMPARE(w.lanegroup->currentIndex(), 3);
-    QCOMPARE(w.lanegroup->itemText(1), QStringLiteral("LUNCH"));
+    QCOMPARE(lanesView(w).languageselection->currentIndex(), kEnglish);
+    QCOMPARE(lanesView(w).lanegroup->currentIndex(), 3);
+    QCOMPARE(lanesView(w).lanegroup->itemText(1), QStringLiteral("LUNCH"));
 }
 
 void GroupsTest::saveNeedsTheTwelveAllRecipesLanes() {
@@ -800,13 +804,13 @@ void GroupsTest::saveNeedsTheTwelveAllRecipesLanes() {
     frmMain& w = g.window;
     Window::library().lanes.laneProduct[0][7] = 0;
     g.openLanes();
-    QCOMPARE(w.lane8->currentIndex(), -1);
+    QCOMPARE(lanesView(w).lane8->currentIndex(), -1);
 
     w.msiSave->trigger();
     QCOMPARE(g.dialogs->messageTexts(), QStringList{"Select Product In All Lanes "});
     QVERIFY(g.dialogs->fileDialogFilters.isEmpty());
 
-    g.choose(w.lane8, 4);
+    g.choose(lanesView(w).lane8, 4);
     QCOMPARE(Window::library().lanes.laneProduct[0][7], 5);
     g.dialogs->files.enqueue(QString());
     w.msiSave->trigger();

@@ -49,11 +49,11 @@ struct Images : Window {
     // Opens the dialog the way a user does, runs `script` in it.
     void openForProduct(std::function<void(frmImageList&)> script) {
         dialogs->dialogScripts.enqueue([script](QDialog& d) { script(imageList(d)); });
-        QTest::mouseClick(window.pbProductImage, Qt::LeftButton);
+        QTest::mouseClick(products(window).pbProductImage, Qt::LeftButton);
     }
     void openImageList(std::function<void(frmImageList&)> script) {
         dialogs->dialogScripts.enqueue([script](QDialog& d) { script(imageList(d)); });
-        QTest::mouseClick(window.btnImageList, Qt::LeftButton);
+        QTest::mouseClick(products(window).btnImageList, Qt::LeftButton);
     }
 
     QString picture(const QString& name, const QColor& colour, const char* format) {
@@ -126,7 +126,7 @@ void ImageListTest::selectingAPictureForTheProduct() {
         QTest::mouseClick(d.btnSelect, Qt::LeftButton);
     });
     QCOMPARE(int(Window::product(2).imageIndex), 5);
-    QCOMPARE(shown(images.window.pbProductImage), brisa::imaging::toQImage(images.window.workingMenu.images.at(5)));
+    QCOMPARE(shown(products(images.window).pbProductImage), brisa::imaging::toQImage(images.window.document().menuForTesting().images.at(5)));
     QVERIFY(images.dialogs->messages.isEmpty());
 }
 
@@ -148,7 +148,7 @@ void ImageListTest::cancelAndTheWhiteImage() {
         clickItem(d.lvImages, 0, true);
     });
     QCOMPARE(int(Window::product(1).imageIndex), 0);
-    QCOMPARE(shown(images.window.pbProductImage), brisa::imaging::toQImage(ProductImage()));
+    QCOMPARE(shown(products(images.window).pbProductImage), brisa::imaging::toQImage(ProductImage()));
 }
 
 void ImageListTest::doubleClickInEditModeDoesNothing() {
@@ -161,14 +161,14 @@ void ImageListTest::doubleClickInEditModeDoesNothing() {
         QVERIFY(!d.btnDeleteImage->isEnabled());
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.workingMenu.images.count(), 17);
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 17);
 }
 
 void ImageListTest::deletingMovesTheProductsIndexes() {
     Images images;
     Window::product(0).imageIndex = 3;
     Window::product(1).imageIndex = 9;
-    const ProductImage nine = images.window.workingMenu.images.at(9);
+    const ProductImage nine = images.window.document().menuForTesting().images.at(9);
     images.dialogs->answers.enqueue(QMessageBox::No);
     images.dialogs->answers.enqueue(QMessageBox::Yes);
     images.dialogs->answers.enqueue(QMessageBox::Yes);
@@ -187,10 +187,10 @@ void ImageListTest::deletingMovesTheProductsIndexes() {
         QVERIFY(itemVisible(d.lvImages, 14));
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.workingMenu.images.count(), 15);
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 15);
     QCOMPARE(int(Window::product(0).imageIndex), 3);
     QCOMPARE(int(Window::product(1).imageIndex), 8);
-    QVERIFY(images.window.workingMenu.images.at(8) == nine);
+    QVERIFY(images.window.document().menuForTesting().images.at(8) == nine);
     QCOMPARE(images.dialogs->messageTexts(), QStringList(3, QStringLiteral("Delete selected image?")));
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
 }
@@ -231,7 +231,7 @@ void ImageListTest::deletingAnImageInUseIsRefused() {
     });
     QCOMPARE(images.dialogs->messageTexts(), QStringList{"Can not delete Image. Image is used in product(s)"});
     QCOMPARE(images.dialogs->messages[0].caption, QStringLiteral("delete..."));
-    QCOMPARE(images.window.workingMenu.images.count(), 17);
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 17);
 }
 
 void ImageListTest::addingPicturesOfThreeFormats() {
@@ -248,7 +248,7 @@ void ImageListTest::addingPicturesOfThreeFormats() {
     QCOMPARE(images.dialogs->fileDialogFilters, QStringList{QLatin1String(brisa::kImageFileFilter)});
     QVERIFY(images.dialogs->messages.isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    const brisa::ImageList& list = images.window.workingMenu.images;
+    const brisa::ImageList& list = images.window.document().menuForTesting().images;
     QCOMPARE(list.count(), 20);
     QVERIFY((list.at(17).pixel(10, 10) == brisa::Rgba{8, 16, 248, 255}));
     QVERIFY((list.at(18).pixel(60, 60) == brisa::Rgba{200, 96, 0, 255}));
@@ -280,14 +280,14 @@ void ImageListTest::aFailingFileEndsTheImport() {
     QCOMPARE(images.dialogs->messageTexts(),
              QStringList({"Unsupported image format", "Unable to read image data"}));
     QCOMPARE(images.dialogs->messages[0].caption, QString());
-    QCOMPARE(images.window.workingMenu.images.count(), 18);
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 18);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void ImageListTest::theFortyImageLimit() {
     Images images;
     const brisa::Menu menu = brisa::test::defaultMenu(37);
-    images.window.workingMenu.images = menu.images;  // 38 images
+    images.window.document().menuForTesting().images = menu.images;  // 38 images
     const QString p = images.picture("p.png", Qt::yellow, "png");
     images.chooseFiles({p, p, p, p, p});
     images.openImageList([](frmImageList& d) {
@@ -297,7 +297,7 @@ void ImageListTest::theFortyImageLimit() {
         QTest::mouseClick(d.btnAddImage, Qt::LeftButton);  // full: no file dialog
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     });
-    QCOMPARE(images.window.workingMenu.images.count(), 40);
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 40);
     QCOMPARE(images.dialogs->messageTexts(), QStringList{"Images list is full"});
     QCOMPARE(images.dialogs->messages[0].caption, QString());
     QCOMPARE(images.dialogs->fileDialogFilters.size(), 1);
@@ -321,8 +321,8 @@ void ImageListTest::manyFilesShowACancellableProgress() {
     QCOMPARE(images.dialogs->progressSteps, QVector<int>({1, 2, 3}));
     QCOMPARE(images.dialogs->waitCursorAtSteps, QVector<bool>({true, true, true}));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(images.window.workingMenu.images.count(), 20);
-    QVERIFY((images.window.workingMenu.images.at(19).pixel(0, 0) == brisa::Rgba{16, 0, 0, 255}));
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 20);
+    QVERIFY((images.window.document().menuForTesting().images.at(19).pixel(0, 0) == brisa::Rgba{16, 0, 0, 255}));
 }
 
 QTEST_MAIN(ImageListTest)

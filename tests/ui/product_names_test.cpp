@@ -40,11 +40,11 @@ std::string fieldBytes(const Product& product, int language) {
 }
 
 struct Names : Window {
-    CustomTextBox* editor() const { return window.txtNameInput; }
+    CustomTextBox* editor() const { return products(window).txtNameInput; }
 
     // A click on the name label, as the user opens the editor.
     void openEditor() {
-        QTest::mouseClick(window.txtProductName, Qt::LeftButton, {}, window.txtProductName->rect().center());
+        QTest::mouseClick(products(window).txtProductName, Qt::LeftButton, {}, products(window).txtProductName->rect().center());
         QTRY_VERIFY(editor()->hasFocus());
     }
     // Types each character as a key producing it. QTest knows keys for ASCII
@@ -152,10 +152,10 @@ void ProductNamesTest::opensOverTheLabelWithTheStoredName() {
     frmMain& w = n.window;
     n.openEditor();
     QVERIFY(n.editor()->isVisible());
-    QCOMPARE(n.editor()->pos(), w.txtProductName->pos() + QPoint(0, 1));
+    QCOMPARE(n.editor()->pos(), products(w).txtProductName->pos() + QPoint(0, 1));
     QCOMPARE(n.editor()->size(), QSize(121, 34));
     QCOMPARE(n.editor()->text(), QStringLiteral("CHICKEN\r\n1-5 DROP"));
-    QCOMPARE(w.nameOldValue, QStringLiteral("CHICKEN\r\n1-5 DROP"));
+    QCOMPARE(products(w).nameOldValue, QStringLiteral("CHICKEN\r\n1-5 DROP"));
     // The whole name is selected: typing replaces it.
     n.type(QStringLiteral("FISH"));
     QCOMPARE(n.editor()->szGetText(), QStringLiteral("FISH"));
@@ -183,7 +183,7 @@ void ProductNamesTest::typingKeepsTheLineLimits() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Names n;
-    n.chooseLanguage(n.window.cbInputLanguage, language);
+    n.chooseLanguage(products(n.window).cbInputLanguage, language);
     n.retype(typed);
     QCOMPARE(n.editor()->szGetText(), shown);
     n.leave();
@@ -235,7 +235,7 @@ void ProductNamesTest::pasteByAnyMeansIsFiltered() {
         dropText(n.editor(), clipboard);
     }
     QCOMPARE(n.editor()->szGetText(), shown);
-    QCOMPARE(n.window.nameOldValue, n.editor()->text());
+    QCOMPARE(products(n.window).nameOldValue, n.editor()->text());
     QVERIFY(n.editor()->hasFocus());
 }
 
@@ -266,7 +266,7 @@ void ProductNamesTest::changeBreakingALimitIsUndone() {
     commit.setCommitString(QStringLiteral("é"));
     QApplication::sendEvent(n.editor(), &commit);
     QCOMPARE(n.editor()->szGetText(), QStringLiteral("ZAB\nCD"));
-    QCOMPARE(w.nameOldValue, QStringLiteral("ZAB\r\nCD"));
+    QCOMPARE(products(w).nameOldValue, QStringLiteral("ZAB\r\nCD"));
 }
 
 void ProductNamesTest::controlKeys() {
@@ -300,17 +300,17 @@ void ProductNamesTest::commitStoresAndRewritesEveryPlace() {
     QVERIFY(std::all_of(product.names[kEnglish] + 10, product.names[kEnglish] + brisa::kProductNameBytes,
                         [](std::uint8_t b) { return b == 0; }));
     QCOMPARE(fieldBytes(product, kFrench), french);
-    QCOMPARE(w.txtProductName->text(), QStringLiteral("FISH\nCHIPS"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("FISH CHIPS"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->toolTip(), QStringLiteral("FISH\nCHIPS"));
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("FISH CHIPS"));
+    QCOMPARE(products(w).txtProductName->text(), QStringLiteral("FISH\nCHIPS"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("FISH CHIPS"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->toolTip(), QStringLiteral("FISH\nCHIPS"));
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("FISH CHIPS"));
     QVERIFY(n.dialogs->messages.isEmpty());
 
     // An empty name is always taken, however many products have one.
     n.retype(QString());
     n.leave();
     QCOMPARE(product.names[kEnglish][0], 0);
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->toolTip(), QString());
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->toolTip(), QString());
     QVERIFY(n.dialogs->messages.isEmpty());
 }
 
@@ -326,9 +326,9 @@ void ProductNamesTest::duplicateNameIsRefused() {
     QCOMPARE(n.dialogs->messages[0].caption, QString());
     QCOMPARE(n.dialogs->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(fieldBytes(Names::product(0), kEnglish), before);
-    QCOMPARE(w.txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(products(w).txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
     QVERIFY(n.editor()->isHidden());
 
     // The user tries again: the label opens the editor with the stored name.
@@ -360,7 +360,7 @@ void ProductNamesTest::notDuplicates() {
 void ProductNamesTest::storedNameBeyondTheLimitsIsKeptUnchanged() {
     // French: the second line of product 2, "11-15 DROP", has ten characters.
     Names n;
-    n.chooseLanguage(n.window.cbInputLanguage, kFrench);
+    n.chooseLanguage(products(n.window).cbInputLanguage, kFrench);
     n.clickRow(2);
     const std::string before = fieldBytes(Names::product(2), kFrench);
     n.openEditor();
@@ -394,8 +394,8 @@ void ProductNamesTest::fieldWithoutZeroIsCutAtAWholeCharacter() {
     n.leave();
     // The character that does not fit with a zero goes as a whole.
     QCOMPARE(fieldBytes(product, kEnglish), std::string(55, 'A') + std::string(3, '\0'));
-    QCOMPARE(w.txtProductName->text(), QString(55, QLatin1Char('A')));
-    QCOMPARE(w.dgvMenuItems->item(9, 1)->toolTip(), QString(55, QLatin1Char('A')));
+    QCOMPARE(products(w).txtProductName->text(), QString(55, QLatin1Char('A')));
+    QCOMPARE(products(w).dgvMenuItems->item(9, 1)->toolTip(), QString(55, QLatin1Char('A')));
 }
 
 void ProductNamesTest::languageChangeCommitsTheOpenEditorFirst() {
@@ -405,56 +405,56 @@ void ProductNamesTest::languageChangeCommitsTheOpenEditorFirst() {
 
     // A click on the box takes the focus (which commits the editor), then
     // the user picks Katakana from the list.
-    QTest::mouseClick(w.cbInputLanguage, Qt::LeftButton);
+    QTest::mouseClick(products(w).cbInputLanguage, Qt::LeftButton);
     QTRY_VERIFY(n.editor()->isHidden());
     QCOMPARE(storedName(Names::product(0), kEnglish), QStringLiteral("NEW"));
-    QTRY_VERIFY(w.cbInputLanguage->view()->isVisible());
-    QTest::keyClick(w.cbInputLanguage->view(), Qt::Key_End);
-    QTest::keyClick(w.cbInputLanguage->view(), Qt::Key_Return);
-    QCOMPARE(w.cbInputLanguage->currentIndex(), kKatakana);
+    QTRY_VERIFY(products(w).cbInputLanguage->view()->isVisible());
+    QTest::keyClick(products(w).cbInputLanguage->view(), Qt::Key_End);
+    QTest::keyClick(products(w).cbInputLanguage->view(), Qt::Key_Return);
+    QCOMPARE(products(w).cbInputLanguage->currentIndex(), kKatakana);
 
-    QCOMPARE(w.currentInputLanguage, kKatakana);
+    QCOMPARE(state(w).currentInputLanguage, kKatakana);
     QCOMPARE(storedName(Names::product(0), kKatakana), QStringLiteral("CHICKEN\n1-5 DROP"));
-    QCOMPARE(w.txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(products(w).txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
 
     // A change made while the editor still has the focus (no click took it)
     // commits in the old language as well.
     n.retype(QStringLiteral("ポテト"));
     QVERIFY(n.editor()->hasFocus());
-    w.cbInputLanguage->setCurrentIndex(kSpanish);
+    products(w).cbInputLanguage->setCurrentIndex(kSpanish);
     QVERIFY(n.editor()->isHidden());
     QCOMPARE(storedName(Names::product(0), kKatakana), QStringLiteral("ポテト"));
     QCOMPARE(storedName(Names::product(0), kSpanish), QStringLiteral("POLLO\n1-5 DROP"));
-    QCOMPARE(w.txtProductName->text(), QStringLiteral("POLLO\n1-5 DROP"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->toolTip(), QStringLiteral("POLLO\n1-5 DROP"));
+    QCOMPARE(products(w).txtProductName->text(), QStringLiteral("POLLO\n1-5 DROP"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->toolTip(), QStringLiteral("POLLO\n1-5 DROP"));
 }
 
 void ProductNamesTest::multiSetPointLanguageBoxCommitsTheOpenEditor() {
     Names n;
     frmMain& w = n.window;
     n.retype(QStringLiteral("NEW"));
-    w.cbSCInputLanguage->setCurrentIndex(kKatakana);
+    multiSetPoint(w).cbSCInputLanguage->setCurrentIndex(kKatakana);
     QVERIFY(n.editor()->isHidden());
     QCOMPARE(storedName(Names::product(0), kEnglish), QStringLiteral("NEW"));
-    QCOMPARE(w.SCcurrentInputLanguage, kKatakana);
+    QCOMPARE(multiSetPoint(w).SCcurrentInputLanguage, kKatakana);
     // Names stay in the product view's language.
-    QCOMPARE(w.currentInputLanguage, kEnglish);
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("NEW"));
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("NEW"));
+    QCOMPARE(state(w).currentInputLanguage, kEnglish);
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("NEW"));
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("NEW"));
 }
 
 void ProductNamesTest::renameInKatakana() {
     Names n;
     frmMain& w = n.window;
-    n.chooseLanguage(w.cbInputLanguage, kKatakana);
+    n.chooseLanguage(products(w).cbInputLanguage, kKatakana);
     n.clickRow(5);
     n.retype(QStringLiteral("ポテト\nフライ"));
     n.leave();
     QCOMPARE(std::string(reinterpret_cast<const char*>(Names::product(5).names[kKatakana])),
              std::string("ポテト\nフライ"));
-    QCOMPARE(w.dgvMenuItems->item(5, 1)->text(), QStringLiteral("ポテト フライ"));
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("ポテト フライ"));
+    QCOMPARE(products(w).dgvMenuItems->item(5, 1)->text(), QStringLiteral("ポテト フライ"));
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("ポテト フライ"));
     QCOMPARE(storedName(Names::product(5), kEnglish), QStringLiteral("FRIES"));
 }
 

@@ -4,12 +4,14 @@
 // change caches, the rendering of values and the repair of a bad image index.
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
 #include <memory>
 
-#include "model/korvo_menus.h"
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
 #include "model/utility.h"
 #include "window_fixture.h"
 
@@ -84,16 +86,16 @@ void ProductsTest::listShowsNamesInTheCurrentLanguage() {
     Window w;
     // A file may hold more than one line break; each shows as a space.
     setName(Window::product(20), 7, u"ЩИ\nС\nГРИБАМИ");
-    w.window.currentInputLanguage = language;
-    w.window.loadProductNames();
+    state(w.window).currentInputLanguage = language;
+    products(w.window).loadProductNames();
 
-    brisa::DataGrid* grid = w.window.dgvMenuItems;
+    brisa::DataGrid* grid = products(w.window).dgvMenuItems;
     QCOMPARE(grid->rowCount(), 40);
     QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
     QCOMPARE(grid->item(row, 1)->text(), cell);
     QCOMPARE(grid->item(row, 1)->toolTip(), toolTip);
     QCOMPARE(w.selectedRow(), 0);
-    QCOMPARE(w.window.currentProduct, 0);
+    QCOMPARE(state(w.window).currentProduct, 0);
 }
 
 void ProductsTest::clickingARowMakesItCurrentAndShowsIt() {
@@ -101,26 +103,26 @@ void ProductsTest::clickingARowMakesItCurrentAndShowsIt() {
     frmMain& f = w.window;
 
     w.clickRow(6);
-    QCOMPARE(f.currentProduct, 6);
+    QCOMPARE(state(f).currentProduct, 6);
     QCOMPARE(w.selectedRow(), 6);
-    QCOMPARE(f.txtProductName->text(), QStringLiteral("2 BASKET\nFRIES"));
-    QCOMPARE(f.txtSCProductName->text(), QStringLiteral("2 BASKET FRIES"));
-    QCOMPARE(f.txtCookTime->text(), QStringLiteral("03:10"));
+    QCOMPARE(products(f).txtProductName->text(), QStringLiteral("2 BASKET\nFRIES"));
+    QCOMPARE(multiSetPoint(f).txtSCProductName->text(), QStringLiteral("2 BASKET FRIES"));
+    QCOMPARE(products(f).txtCookTime->text(), QStringLiteral("03:10"));
 
     // The row that is current already is not shown again.
     Window::product(6).cookTime = 1;
     w.clickRow(6);
-    QCOMPARE(f.txtCookTime->text(), QStringLiteral("03:10"));
+    QCOMPARE(products(f).txtCookTime->text(), QStringLiteral("03:10"));
 
     w.clickRow(39);
-    QCOMPARE(f.currentProduct, 39);
-    QCOMPARE(f.txtProductName->text(), QString());
-    QCOMPARE(f.txtCookTime->text(), QStringLiteral("00:00"));
+    QCOMPARE(state(f).currentProduct, 39);
+    QCOMPARE(products(f).txtProductName->text(), QString());
+    QCOMPARE(products(f).txtCookTime->text(), QStringLiteral("00:00"));
 
     // A grid that loses its selection gets the current product's row back.
-    f.dgvMenuItems->clearSelection();
+    products(f).dgvMenuItems->clearSelection();
     QCOMPARE(w.selectedRow(), 39);
-    QCOMPARE(f.currentProduct, 39);
+    QCOMPARE(state(f).currentProduct, 39);
     QVERIFY(w.dialogs->messages.isEmpty());
 }
 
@@ -175,15 +177,15 @@ void ProductsTest::deleteProduct() {
 
     w.dialogs->answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::No);
     if (byContextMenu) {
-        const QRect cell = f.dgvMenuItems->visualRect(f.dgvMenuItems->model()->index(index, 1));
-        QTest::mouseClick(f.dgvMenuItems->viewport(), Qt::RightButton, {}, cell.center());
-        QVERIFY(f.menuDeleteProduct->isVisible());
-        QCOMPARE(f.currentProduct, index);
-        const QRect item = f.menuDeleteProduct->actionGeometry(f.deleteProductToolStripMenuItem);
-        QTest::mouseClick(f.menuDeleteProduct, Qt::LeftButton, {}, item.center());
+        const QRect cell = products(f).dgvMenuItems->visualRect(products(f).dgvMenuItems->model()->index(index, 1));
+        QTest::mouseClick(products(f).dgvMenuItems->viewport(), Qt::RightButton, {}, cell.center());
+        QVERIFY(products(f).menuDeleteProduct->isVisible());
+        QCOMPARE(state(f).currentProduct, index);
+        const QRect item = products(f).menuDeleteProduct->actionGeometry(products(f).deleteProductToolStripMenuItem);
+        QTest::mouseClick(products(f).menuDeleteProduct, Qt::LeftButton, {}, item.center());
     } else {
         w.clickRow(index);
-        QTest::keyClick(f.dgvMenuItems, Qt::Key_Delete);
+        QTest::keyClick(products(f).dgvMenuItems, Qt::Key_Delete);
     }
 
     QCOMPARE(w.dialogs->messages.size(), 1);
@@ -196,7 +198,7 @@ void ProductsTest::deleteProduct() {
     if (!yes) {
         QVERIFY(std::memcmp(productBefore.get(), &product, sizeof(Product)) == 0);
         QVERIFY(std::memcmp(&lanesBefore, &library.lanes, sizeof lanesBefore) == 0);
-        QCOMPARE(f.dgvMenuItems->item(index, 1)->text(), QStringLiteral("CHICKEN 6-10 DROP"));
+        QCOMPARE(products(f).dgvMenuItems->item(index, 1)->text(), QStringLiteral("CHICKEN 6-10 DROP"));
         return;
     }
 
@@ -244,22 +246,22 @@ void ProductsTest::deleteProduct() {
     }
     QCOMPARE(library.lanes.laneProduct[7][1], 3);
 
-    QCOMPARE(f.dgvMenuItems->item(index, 1)->text(), QString());
-    QCOMPARE(f.dgvMenuItems->item(index, 1)->toolTip(), QString());
-    QCOMPARE(f.txtProductName->text(), QString());
-    QCOMPARE(f.txtCookTemp->text(), deletedTemperature);
-    for (const brisa::ValueLabel* label : f.txtSCCookTemp) {
+    QCOMPARE(products(f).dgvMenuItems->item(index, 1)->text(), QString());
+    QCOMPARE(products(f).dgvMenuItems->item(index, 1)->toolTip(), QString());
+    QCOMPARE(products(f).txtProductName->text(), QString());
+    QCOMPARE(products(f).txtCookTemp->text(), deletedTemperature);
+    for (const brisa::ValueLabel* label : multiSetPoint(f).txtSCCookTemp) {
         QCOMPARE(label->text(), deletedTemperature);
     }
-    QVERIFY(f.rbProductDisabled->isChecked());
-    QVERIFY(f.rbOstraDisabled->isChecked());
-    QVERIFY(f.rbSegmentDisabled->isChecked());
+    QVERIFY(products(f).rbProductDisabled->isChecked());
+    QVERIFY(products(f).rbOstraDisabled->isChecked());
+    QVERIFY(products(f).rbSegmentDisabled->isChecked());
 }
 
 void ProductsTest::contextMenuOpensWhereTheRowWasClicked() {
     Window w;
     frmMain& f = w.window;
-    brisa::DataGrid* grid = f.dgvMenuItems;
+    brisa::DataGrid* grid = products(f).dgvMenuItems;
     grid->scrollToItem(grid->item(10, 0), QAbstractItemView::PositionAtTop);
     const int rowHeight = grid->rowHeight(0);
     QCOMPARE(-grid->rowViewportPosition(0) / rowHeight, 10);
@@ -269,12 +271,12 @@ void ProductsTest::contextMenuOpensWhereTheRowWasClicked() {
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.topLeft() + inCell);
 
     QVERIFY(grid->hasFocus());
-    QCOMPARE(f.currentProduct, 12);
+    QCOMPARE(state(f).currentProduct, 12);
     QCOMPARE(w.selectedRow(), 12);
-    QVERIFY(f.menuDeleteProduct->isVisible());
+    QVERIFY(products(f).menuDeleteProduct->isVisible());
     // Two rows below the first visible one, at the pointer's place in its cell.
-    QCOMPARE(f.menuDeleteProduct->pos(), grid->mapToGlobal(QPoint(inCell.x(), inCell.y() + 2 * rowHeight)));
-    f.menuDeleteProduct->hide();
+    QCOMPARE(products(f).menuDeleteProduct->pos(), grid->mapToGlobal(QPoint(inCell.x(), inCell.y() + 2 * rowHeight)));
+    products(f).menuDeleteProduct->hide();
     QVERIFY(w.dialogs->messages.isEmpty());
 }
 
@@ -296,26 +298,26 @@ void ProductsTest::contextMenuKeysOpenItAtTheSelectedRow() {
 
     Window w;
     frmMain& f = w.window;
-    brisa::DataGrid* grid = f.dgvMenuItems;
+    brisa::DataGrid* grid = products(f).dgvMenuItems;
     w.clickRow(25);
     // The selected row scrolled out of sight: the menu brings it back.
     grid->scrollToTop();
     QTest::keyClick(grid, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(f.menuDeleteProduct->isVisible(), opens);
+    QCOMPARE(products(f).menuDeleteProduct->isVisible(), opens);
     if (!opens) {
         return;
     }
     const QRect cell = grid->visualRect(grid->model()->index(25, 1));
     QVERIFY(grid->viewport()->rect().contains(cell));
-    QCOMPARE(f.menuDeleteProduct->pos(), grid->viewport()->mapToGlobal(cell.center()));
+    QCOMPARE(products(f).menuDeleteProduct->pos(), grid->viewport()->mapToGlobal(cell.center()));
 
     // The menu works from the keyboard as well: Enter on its one item.
     w.dialogs->answers.enqueue(QMessageBox::No);
-    QTest::keyClick(f.menuDeleteProduct, Qt::Key_Down);
-    QTest::keyClick(f.menuDeleteProduct, Qt::Key_Return);
+    QTest::keyClick(products(f).menuDeleteProduct, Qt::Key_Down);
+    QTest::keyClick(products(f).menuDeleteProduct, Qt::Key_Return);
     QCOMPARE(w.dialogs->messageTexts(), QStringList{QStringLiteral("Delete selected product?")});
-    QCOMPARE(f.currentProduct, 25);
+    QCOMPARE(state(f).currentProduct, 25);
     QVERIFY(w.dialogs->unexpected.isEmpty());
 }
 
@@ -341,16 +343,16 @@ void ProductsTest::longNameWrapsOntoTheSecondLine() {
     setName(Window::product(3), 0, reinterpret_cast<const char16_t*>(name.utf16()));
     w.clickRow(3);
 
-    const QStringList shown = f.txtProductName->displayedLines();
+    const QStringList shown = products(f).txtProductName->displayedLines();
     if (lines.isEmpty()) {
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.join(QString()), name);
     } else {
         QCOMPARE(shown, lines);
     }
-    const int width = f.txtProductName->contentsRect().width() - 4;
+    const int width = products(f).txtProductName->contentsRect().width() - 4;
     for (const QString& line : shown) {
-        QVERIFY2(f.txtProductName->fontMetrics().horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY2(products(f).txtProductName->fontMetrics().horizontalAdvance(line) <= width, qPrintable(line));
         QVERIFY(!line.contains(QChar(0x2026)));
     }
 }
@@ -364,26 +366,26 @@ void ProductsTest::radioButtonsStoreIntoTheProduct() {
     Product& product = Window::product(4);
     product.groupMask = 0b0000'0110 | 1;
 
-    clickRadio(f.rbProductDisabled);
+    clickRadio(products(f).rbProductDisabled);
     QCOMPARE(product.productEnabled, 0);
     QCOMPARE(product.groupMask, 1);  // out of every user group
-    clickRadio(f.rbProductEnabled);
+    clickRadio(products(f).rbProductEnabled);
     QCOMPARE(product.productEnabled, 1);
     QCOMPARE(product.groupMask, 1);  // and not back in
 
-    clickRadio(f.rbOstraDisabled);
+    clickRadio(products(f).rbOstraDisabled);
     QCOMPARE(product.ostraEnabled, 0);
-    clickRadio(f.rbOstraEnabled);
+    clickRadio(products(f).rbOstraEnabled);
     QCOMPARE(product.ostraEnabled, 1);
 
-    clickRadio(f.rbSegmentEnabled);
+    clickRadio(products(f).rbSegmentEnabled);
     QCOMPARE(product.segmentEnabled, 1);
-    QVERIFY(!f.txtCookFlex->isEnabled());
-    QVERIFY(f.lblCookingMode->isEnabled());
-    clickRadio(f.rbSegmentDisabled);
+    QVERIFY(!products(f).txtCookFlex->isEnabled());
+    QVERIFY(products(f).lblCookingMode->isEnabled());
+    clickRadio(products(f).rbSegmentDisabled);
     QCOMPARE(product.segmentEnabled, 0);
-    QVERIFY(f.txtCookFlex->isEnabled());
-    QVERIFY(!f.lblCookingMode->isEnabled());
+    QVERIFY(products(f).txtCookFlex->isEnabled());
+    QVERIFY(!products(f).lblCookingMode->isEnabled());
 
     // Only product 4 was written.
     QCOMPARE(Window::product(3).productEnabled, 1);
@@ -393,17 +395,17 @@ void ProductsTest::radioButtonsStoreIntoTheProduct() {
 void ProductsTest::enablingRuleFollowsTheShownProduct() {
     Window w;
     frmMain& f = w.window;
-    const QList<QWidget*> profileFields = {f.txtCookFlex, f.lblCookFlex, f.txtShake1Time,
-                                           f.lblShake1,   f.txtShake2Time, f.lblShake2};
-    const QList<QWidget*> alwaysEnabled = {f.txtCookTime, f.txtCookTemp, f.txtFilterCount, f.cbBasketOption};
+    const QList<QWidget*> profileFields = {products(f).txtCookFlex, products(f).lblCookFlex, products(f).txtShake1Time,
+                                           products(f).lblShake1,   products(f).txtShake2Time, products(f).lblShake2};
+    const QList<QWidget*> alwaysEnabled = {products(f).txtCookTime, products(f).txtCookTemp, products(f).txtFilterCount, products(f).cbBasketOption};
 
     for (const auto& [row, segmented] : {std::pair{0, true}, std::pair{3, false}, std::pair{1, true}}) {
         w.clickRow(row);
-        QCOMPARE(f.rbSegmentEnabled->isChecked(), segmented);
+        QCOMPARE(products(f).rbSegmentEnabled->isChecked(), segmented);
         for (QWidget* widget : profileFields) {
             QVERIFY2(widget->isEnabled() != segmented, qPrintable(widget->objectName()));
         }
-        QCOMPARE(f.lblCookingMode->isEnabled(), segmented);
+        QCOMPARE(products(f).lblCookingMode->isEnabled(), segmented);
         for (QWidget* widget : alwaysEnabled) {
             QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
         }
@@ -441,23 +443,23 @@ void ProductsTest::valuesAreRendered() {
     QList<QLabel*> labels;
     if (field == "cookTime") {
         product.cookTime = v16;
-        labels = {f.txtCookTime, f.txtSCTotalTime};
+        labels = {products(f).txtCookTime, multiSetPoint(f).txtSCTotalTime};
     } else if (field == "holdTime") {
         product.holdTime = v16;
-        labels = {f.txtHoldTime};
+        labels = {products(f).txtHoldTime};
     } else if (field == "instantOn") {
         product.instantOn = v16;
-        labels = {f.txtInstantOn};
+        labels = {products(f).txtInstantOn};
     } else if (field == "cookTemp") {
         product.cookTemp = v16;
         product.segments[11].temp = v16;
-        labels = {f.txtCookTemp, f.txtSCCookTemp[11]};
+        labels = {products(f).txtCookTemp, multiSetPoint(f).txtSCCookTemp[11]};
     } else if (field == "filterCount") {
         product.filterCount = static_cast<std::uint8_t>(value);
-        labels = {f.txtFilterCount};
+        labels = {products(f).txtFilterCount};
     } else if (field == "shake2") {
         product.shakes[1].time = v16;
-        labels = {f.txtShake2Time, f.txtSCShake2Time};
+        labels = {products(f).txtShake2Time, multiSetPoint(f).txtSCShake2Time};
     }
     QVERIFY(!labels.isEmpty());
 
@@ -493,7 +495,7 @@ void ProductsTest::cachedComboBoxStoresARealChangeAndShowsAgain() {
     QVERIFY(combo != nullptr);
     if (shake >= 0) {
         // Product 0 has its profile on: "Cooking Mode" leads to the alarms.
-        QTest::mouseClick(f.lblCookingMode, Qt::LeftButton, {}, f.lblCookingMode->textRect().center());
+        QTest::mouseClick(products(f).lblCookingMode, Qt::LeftButton, {}, products(f).lblCookingMode->textRect().center());
         QVERIFY(f.isSegmentedCookViewShown());
     }
     Product& product = Window::product(0);
@@ -514,7 +516,7 @@ void ProductsTest::cachedComboBoxStoresARealChangeAndShowsAgain() {
     const int chosen = key == Qt::Key_Down ? before + 1 : before - 1;
     QCOMPARE(combo->currentIndex(), chosen);
     QCOMPARE(stored(), chosen);
-    QCOMPARE(f.txtCookTime->text(), QStringLiteral("20:34"));  // shown again
+    QCOMPARE(products(f).txtCookTime->text(), QStringLiteral("20:34"));  // shown again
 
     // Back to the entry before: a change again, stored again.
     stepCombo(combo, key == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
@@ -532,7 +534,7 @@ void ProductsTest::comboValueBeyondItsEntriesIsShownAsNoChoice() {
     product.shakes[2].tone = 200;
 
     w.clickRow(5);
-    for (QComboBox* box : {f.cbAfterCooking, f.cbBasketOption, f.cbSCShake1Name, f.cbSCShake3Tone}) {
+    for (QComboBox* box : {products(f).cbAfterCooking, products(f).cbBasketOption, multiSetPoint(f).cbSCShake1Name, multiSetPoint(f).cbSCShake3Tone}) {
         QVERIFY2(box->currentIndex() == -1, qPrintable(box->objectName()));
     }
     // Showing another product and this one again leaves the values alone.
@@ -545,12 +547,12 @@ void ProductsTest::comboValueBeyondItsEntriesIsShownAsNoChoice() {
 
     // The user's choice is stored, also the entry whose index the box last
     // held before it showed no choice.
-    stepCombo(f.cbAfterCooking, Qt::Key_Down);
-    QCOMPARE(f.cbAfterCooking->currentIndex(), 0);
+    stepCombo(products(f).cbAfterCooking, Qt::Key_Down);
+    QCOMPARE(products(f).cbAfterCooking->currentIndex(), 0);
     QCOMPARE(product.afterCooking, 0);
-    stepCombo(f.cbBasketOption, Qt::Key_Down);
+    stepCombo(products(f).cbBasketOption, Qt::Key_Down);
     QCOMPARE(product.basketOption, 0);
-    stepCombo(f.cbBasketOption, Qt::Key_Down);
+    stepCombo(products(f).cbBasketOption, Qt::Key_Down);
     QCOMPARE(product.basketOption, 1);
 }
 
@@ -566,6 +568,9 @@ void ProductsTest::imageIndexIsRepaired_data() {
     QTest::newRow("far beyond") << 255 << 0 << true;
 }
 
+// A picture index beyond the pictures (from a file) is repaired to the white
+// image when the file is opened, with the message, so that what is saved is
+// what is shown. Showing a product never writes it.
 void ProductsTest::imageIndexIsRepaired() {
     QFETCH(int, imageIndex);
     QFETCH(int, shown);
@@ -573,26 +578,48 @@ void ProductsTest::imageIndexIsRepaired() {
 
     Window w;
     frmMain& f = w.window;
-    QCOMPARE(f.workingMenu.images.count(), 17);
+    QCOMPARE(f.document().images().count(), 17);
     Window::product(2).imageIndex = static_cast<std::uint8_t>(imageIndex);
+    const auto pictureShown = [&] {
+        const QImage picture = products(f).pbProductImage->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(70, 70));
+        for (const QPoint p : {QPoint(0, 0), QPoint(35, 35), QPoint(69, 20)}) {
+            const brisa::Rgba expected = f.document().images().at(shown).pixel(p.x(), p.y());
+            QCOMPARE(picture.pixelColor(p), QColor(expected.red, expected.green, expected.blue));
+        }
+    };
 
+    // Looking at it changes nothing.
     w.clickRow(2);
+    pictureShown();
+    QVERIFY(w.dialogs->messages.isEmpty());
+    QCOMPARE(Window::product(2).imageIndex, imageIndex);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("menu.cbr"));
+    QVERIFY(brisa::writeMenuFile(file.toStdString(), f.document().menu()).ok);
+    w.dialogs->answers.enqueue(QMessageBox::No);  // save the menu first?
+    w.dialogs->files.enqueue(file);
+    f.msiOpen->trigger();
+    QCOMPARE(f.document().fileName(), file);
+    QStringList expected{QStringLiteral("Save menu file?")};
     if (repaired) {
-        QCOMPARE(w.dialogs->messages.size(), 1);
-        QCOMPARE(w.dialogs->messages.first().text, QStringLiteral("Image index is invalid"));
-        QCOMPARE(w.dialogs->messages.first().caption, QString());
-        QCOMPARE(w.dialogs->messages.first().buttons, QMessageBox::Ok);
-    } else {
-        QVERIFY(w.dialogs->messages.isEmpty());
+        expected << QStringLiteral("Image index is invalid");
+        QCOMPARE(w.dialogs->messages.last().caption, QString());
+        QCOMPARE(w.dialogs->messages.last().buttons, QMessageBox::Ok);
     }
+    QCOMPARE(w.dialogs->messageTexts(), expected);
     QCOMPARE(Window::product(2).imageIndex, shown);
 
-    const QImage picture = f.pbProductImage->pixmap().toImage();
-    QCOMPARE(picture.size(), QSize(70, 70));
-    for (const QPoint p : {QPoint(0, 0), QPoint(35, 35), QPoint(69, 20)}) {
-        const brisa::Rgba expected = f.workingMenu.images.at(shown).pixel(p.x(), p.y());
-        QCOMPARE(picture.pixelColor(p), QColor(expected.red, expected.green, expected.blue));
-    }
+    w.clickRow(2);
+    pictureShown();
+    QCOMPARE(w.dialogs->messageTexts(), expected);
+    // Saved, the file holds the picture shown.
+    w.dialogs->files.enqueue(file);
+    QVERIFY(f.saveAsNewMenuFile());
+    const brisa::ReadResult reread = brisa::readMenuFile(file.toStdString(), brisa::Menu());
+    QVERIFY(reread.menu.has_value());
+    QCOMPARE(reread.menu->library->products[2].imageIndex, shown);
 }
 
 QTEST_MAIN(ProductsTest)

@@ -36,9 +36,9 @@ namespace {
 struct Shell : brisa::testing::Window {
     QStringList shownViews() const {
         QStringList shown;
-        for (const QWidget* view : {static_cast<QWidget*>(window.pnlMenuProducts),
-                                    static_cast<QWidget*>(window.pnlSegmentedCook),
-                                    static_cast<QWidget*>(window.pnlMenuGroups), static_cast<QWidget*>(window.pnllanes)}) {
+        for (const QWidget* view : {static_cast<QWidget*>(&products(window)),
+                                    static_cast<QWidget*>(&multiSetPoint(window)),
+                                    static_cast<QWidget*>(&groupsView(window)), static_cast<QWidget*>(&lanesView(window))}) {
             if (view->isVisible()) {
                 shown << view->objectName();
             }
@@ -123,24 +123,24 @@ void ShellTest::startUpState() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Brisa Plattor - "));
     QCOMPARE(w.version100000ToolStripMenuItem->text(), QStringLiteral("Version 16.00.003"));
     QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuProducts")});
-    QVERIFY(w.menuFileName.isEmpty());
+    QVERIFY(w.document().fileName().isEmpty());
 
-    QCOMPARE(w.dgvMenuItems->rowCount(), 40);
-    QCOMPARE(w.dgvMenuItems->item(0, 0)->text(), QStringLiteral("1"));
-    QCOMPARE(w.dgvMenuItems->item(39, 0)->text(), QStringLiteral("40"));
-    const QModelIndexList selected = w.dgvMenuItems->selectionModel()->selectedRows();
+    QCOMPARE(products(w).dgvMenuItems->rowCount(), 40);
+    QCOMPARE(products(w).dgvMenuItems->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(products(w).dgvMenuItems->item(39, 0)->text(), QStringLiteral("40"));
+    const QModelIndexList selected = products(w).dgvMenuItems->selectionModel()->selectedRows();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 0);
-    QCOMPARE(w.currentProduct, 0);
-    QCOMPARE(w.currentInputLanguage, 0);
-    QCOMPARE(w.cbInputLanguage->currentText(), QStringLiteral("English"));
-    QCOMPARE(w.dgvMenuGroupProducts->rowCount(), 40);
+    QCOMPARE(state(w).currentProduct, 0);
+    QCOMPARE(state(w).currentInputLanguage, 0);
+    QCOMPARE(products(w).cbInputLanguage->currentText(), QStringLiteral("English"));
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->rowCount(), 40);
 
     // Product 0 of the default menu, in both views, names in English.
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
-    QCOMPARE(w.txtCookTime->text(), QStringLiteral("12:00"));
-    QCOMPARE(w.workingMenu.images.count(), 17);
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+    QCOMPARE(products(w).txtCookTime->text(), QStringLiteral("12:00"));
+    QCOMPARE(w.document().menuForTesting().images.count(), 17);
 }
 
 void ShellTest::startUpWritesNothingIntoTheDefaultMenu() {
@@ -157,7 +157,10 @@ void ShellTest::startUpWritesNothingIntoTheDefaultMenu() {
         QVERIFY2(std::memcmp(&library->products[p], &expectedLibrary->products[p], sizeof(brisa::Product)) == 0,
                  qPrintable(QStringLiteral("product %1 differs from the default menu").arg(p)));
     }
-    QVERIFY(std::memcmp(library, expectedLibrary.get(), sizeof(brisa::ProductLibrary)) == 0);
+    // Every byte but the icon slots, which the menu never uses (start-up does
+    // not even touch them).
+    QVERIFY(std::memcmp(library, expectedLibrary.get(), offsetof(brisa::ProductLibrary, icons)) == 0);
+    QVERIFY(std::memcmp(&library->lanes, &expectedLibrary->lanes, sizeof(brisa::LaneProducts)) == 0);
     QVERIFY(std::memcmp(&shell.groups(), expectedGroups.get(), sizeof(brisa::ProductGroups_Tag)) ==
             0);
 }
@@ -219,17 +222,17 @@ void ShellTest::languageListsFollowTheLanguageIndex() {
     frmMain w;
     const QStringList languages{"English", "French",  "FrenchCanadian", "Spanish", "Portuguese",
                                 "German",  "Swedish", "Russian",        "Italian", "Katakana"};
-    for (QComboBox* box : {w.cbInputLanguage, w.cbSCInputLanguage, w.cbGroupLanguage, w.languageselection}) {
+    for (QComboBox* box : {products(w).cbInputLanguage, multiSetPoint(w).cbSCInputLanguage, groupsView(w).cbGroupLanguage, lanesView(w).languageselection}) {
         QStringList entries;
         for (int i = 0; i < box->count(); ++i) {
             entries << box->itemText(i);
         }
         QCOMPARE(entries, languages);
     }
-    QCOMPARE(w.cbAfterCooking->itemText(1), QStringLiteral("Energy Save"));
-    QCOMPARE(w.cbSCShake3Tone->count(), 5);
-    QCOMPARE(w.cbSCShake3Tone->itemText(4), QStringLiteral("Double"));
-    QCOMPARE(w.lanegroup->count(), 0);
+    QCOMPARE(products(w).cbAfterCooking->itemText(1), QStringLiteral("Energy Save"));
+    QCOMPARE(multiSetPoint(w).cbSCShake3Tone->count(), 5);
+    QCOMPARE(multiSetPoint(w).cbSCShake3Tone->itemText(4), QStringLiteral("Double"));
+    QCOMPARE(lanesView(w).lanegroup->count(), 0);
 }
 
 void ShellTest::viewLinks() {
@@ -238,12 +241,12 @@ void ShellTest::viewLinks() {
     const auto shows = [&](const char* panel) { return shell.shownViews() == QStringList{QLatin1String(panel)}; };
 
     // Product 0 of the default menu has its multi set point on.
-    QVERIFY(w.lblCookingMode->isEnabled());
+    QVERIFY(products(w).lblCookingMode->isEnabled());
     shell.clickLink("lblCookingMode");
     QVERIFY(shows("pnlSegmentedCook"));
     shell.clickLink("linkLabel3");
     QVERIFY(shows("pnlMenuProducts"));
-    QCOMPARE(w.currentProduct, 0);
+    QCOMPARE(state(w).currentProduct, 0);
 
     shell.clickLink("lblMenuGroups");
     QVERIFY(shows("pnlMenuGroups"));
@@ -253,16 +256,16 @@ void ShellTest::viewLinks() {
     QVERIFY(shows("pnlMenuProducts"));
 
     // "Lane Products" lies over the end of the wide "Menu Groups" link.
-    w.currentInputLanguage = 4;
-    w.languageselection->setCurrentIndex(4);
+    state(w).currentInputLanguage = 4;
+    lanesView(w).languageselection->setCurrentIndex(4);
     shell.clickLink("linkLabel2");
     QVERIFY(shows("pnllanes"));
-    QCOMPARE(w.currentInputLanguage, 0);
-    QCOMPARE(w.languageselection->currentIndex(), 0);
+    QCOMPARE(state(w).currentInputLanguage, 0);
+    QCOMPARE(lanesView(w).languageselection->currentIndex(), 0);
 
     // A click beside the text of a link is no click on the link.
     shell.clickLink("lblMenuProducts");
-    QTest::mouseClick(w.lblMenuGroups, Qt::LeftButton, {}, QPoint(w.lblMenuGroups->textRect().right() + 20, 5));
+    QTest::mouseClick(products(w).lblMenuGroups, Qt::LeftButton, {}, QPoint(products(w).lblMenuGroups->textRect().right() + 20, 5));
     QVERIFY(shows("pnlMenuProducts"));
 }
 
@@ -270,18 +273,18 @@ void ShellTest::menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct() {
     Shell shell;
     frmMain& w = shell.window;
     shell.clickRow(4);
-    QCOMPARE(w.currentProduct, 4);
+    QCOMPARE(state(w).currentProduct, 4);
     shell.clickLink("linkLabel2");
     // What choosing Spanish on the lanes view leaves behind.
-    w.currentInputLanguage = 3;
+    state(w).currentInputLanguage = 3;
     shell.clickLink("lblMenuProducts");
 
     QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuProducts")});
-    QCOMPARE(w.cbInputLanguage->currentIndex(), 3);
-    QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("POLLO 1-5 DROP"));
-    QCOMPARE(w.currentProduct, 0);
-    QCOMPARE(w.dgvMenuItems->selectionModel()->selectedRows().first().row(), 0);
-    QCOMPARE(w.txtSCProductName->text(), QStringLiteral("POLLO 1-5 DROP"));
+    QCOMPARE(products(w).cbInputLanguage->currentIndex(), 3);
+    QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("POLLO 1-5 DROP"));
+    QCOMPARE(state(w).currentProduct, 0);
+    QCOMPARE(products(w).dgvMenuItems->selectionModel()->selectedRows().first().row(), 0);
+    QCOMPARE(multiSetPoint(w).txtSCProductName->text(), QStringLiteral("POLLO 1-5 DROP"));
 }
 
 void ShellTest::deleteKey_data() {
@@ -343,7 +346,7 @@ void ShellTest::deleteKey() {
         QCOMPARE(shell.dialogs->messages.first().caption, QStringLiteral("Delete..."));
         QCOMPARE(shell.dialogs->messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
         // Answered No: the product stays.
-        QCOMPARE(w.dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
+        QCOMPARE(products(w).dgvMenuItems->item(0, 1)->text(), QStringLiteral("CHICKEN 1-5 DROP"));
     }
     QCOMPARE(counter.presses > 0, reachesFocus);
 }
@@ -384,75 +387,75 @@ void ShellTest::openingAMenuCommitsTheOpenEditor() {
 void ShellTest::leavingTheMenuBarGivesTheFocusBack() {
     Shell shell;
     frmMain& w = shell.window;
-    w.dgvMenuItems->setFocus();
-    QTRY_VERIFY(w.dgvMenuItems->hasFocus());
+    products(w).dgvMenuItems->setFocus();
+    QTRY_VERIFY(products(w).dgvMenuItems->hasFocus());
 
-    QTest::keyPress(w.dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(w.dgvMenuItems, Qt::Key_Alt);
+    QTest::keyPress(products(w).dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(products(w).dgvMenuItems, Qt::Key_Alt);
     QVERIFY(w.msMain->hasFocus());
     QTest::keyClick(w.msMain, Qt::Key_Escape);
-    QVERIFY(w.dgvMenuItems->hasFocus());
+    QVERIFY(products(w).dgvMenuItems->hasFocus());
 
     // Alt with another key is no menu bar activation.
-    QTest::keyPress(w.dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(w.dgvMenuItems, Qt::Key_Down, Qt::AltModifier);
-    QTest::keyRelease(w.dgvMenuItems, Qt::Key_Alt);
-    QVERIFY(w.dgvMenuItems->hasFocus());
+    QTest::keyPress(products(w).dgvMenuItems, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(products(w).dgvMenuItems, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(products(w).dgvMenuItems, Qt::Key_Alt);
+    QVERIFY(products(w).dgvMenuItems->hasFocus());
 
     const QRect help = w.msMain->actionGeometry(w.msiHelp->menuAction());
     QTest::mouseClick(w.msMain, Qt::LeftButton, {}, help.center());
     QTRY_VERIFY(w.msiHelp->isVisible());
     w.msiHelp->hide();
-    QVERIFY(w.dgvMenuItems->hasFocus());
+    QVERIFY(products(w).dgvMenuItems->hasFocus());
 }
 
 void ShellTest::clickingALinkCommitsTheOpenEditorFirst() {
     Shell shell;
     frmMain& w = shell.window;
-    w.dtpTimeInput->show();
-    w.dtpTimeInput->setFocus();
-    QTRY_VERIFY(w.dtpTimeInput->hasFocus());
+    products(w).dtpTimeInput->show();
+    products(w).dtpTimeInput->setFocus();
+    QTRY_VERIFY(products(w).dtpTimeInput->hasFocus());
     // Pressing the button on the link already takes the focus from the
     // editor: it is committed while the product view is still shown.
-    QTest::mousePress(w.lblMenuGroups, Qt::LeftButton, {}, w.lblMenuGroups->textRect().center());
-    QVERIFY(w.dtpTimeInput->isHidden());
+    QTest::mousePress(products(w).lblMenuGroups, Qt::LeftButton, {}, products(w).lblMenuGroups->textRect().center());
+    QVERIFY(products(w).dtpTimeInput->isHidden());
     QVERIFY(w.isProductViewShown());
-    QTest::mouseRelease(w.lblMenuGroups, Qt::LeftButton, {}, w.lblMenuGroups->textRect().center());
+    QTest::mouseRelease(products(w).lblMenuGroups, Qt::LeftButton, {}, products(w).lblMenuGroups->textRect().center());
     QVERIFY(w.isGroupsViewShown());
 
     // A focused link also follows Enter.
-    w.linkLabel1->setFocus();
-    QTRY_VERIFY(w.linkLabel1->hasFocus());
-    QTest::keyClick(w.linkLabel1, Qt::Key_Return);
+    groupsView(w).linkLabel1->setFocus();
+    QTRY_VERIFY(groupsView(w).linkLabel1->hasFocus());
+    QTest::keyClick(groupsView(w).linkLabel1, Qt::Key_Return);
     QVERIFY(w.isLanesViewShown());
 }
 
 void ShellTest::resizeKeepsTheViewsCentred() {
     Shell shell;
     frmMain& w = shell.window;
-    const QRect settings = w.lblSettings->geometry();
-    const QRect list = w.dgvMenuItems->geometry();
-    const QPoint lanes = w.linkLabel2->pos();
-    const QSize client = w.pnlMenuProducts->size();
+    const QRect settings = products(w).lblSettings->geometry();
+    const QRect list = products(w).dgvMenuItems->geometry();
+    const QPoint lanes = products(w).linkLabel2->pos();
+    const QSize client = products(w).size();
     QCOMPARE(client, QSize(588, 700));
     // An editor open over its label stays on it.
-    QTest::mouseClick(w.txtCookTemp, Qt::LeftButton);
-    QTRY_VERIFY(w.nudDecimalInput->isVisible());
-    const QPoint editorOverLabel = w.nudDecimalInput->pos() - w.txtCookTemp->pos();
+    QTest::mouseClick(products(w).txtCookTemp, Qt::LeftButton);
+    QTRY_VERIFY(products(w).nudDecimalInput->isVisible());
+    const QPoint editorOverLabel = products(w).nudDecimalInput->pos() - products(w).txtCookTemp->pos();
 
     w.resize(w.width() + 200, w.height() + 100);
-    QTRY_COMPARE(w.pnlMenuProducts->size(), QSize(788, 800));
-    QVERIFY(w.nudDecimalInput->isVisible());
-    QCOMPARE(w.nudDecimalInput->pos() - w.txtCookTemp->pos(), editorOverLabel);
-    QCOMPARE(w.lblSettings->geometry(), settings.translated(100, 0));
-    QCOMPARE(w.dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
-    QCOMPARE(w.linkLabel2->pos(), lanes + QPoint(100, 0));
+    QTRY_COMPARE(products(w).size(), QSize(788, 800));
+    QVERIFY(products(w).nudDecimalInput->isVisible());
+    QCOMPARE(products(w).nudDecimalInput->pos() - products(w).txtCookTemp->pos(), editorOverLabel);
+    QCOMPARE(products(w).lblSettings->geometry(), settings.translated(100, 0));
+    QCOMPARE(products(w).dgvMenuItems->geometry(), QRect(list.topLeft() + QPoint(100, 0), list.size() + QSize(0, 100)));
+    QCOMPARE(products(w).linkLabel2->pos(), lanes + QPoint(100, 0));
 
     shell.clickLink("lblMenuGroups");
-    QTRY_COMPARE(w.pnlMenuGroups->size(), QSize(788, 800));
-    QCOMPARE(w.dgvMenuGroupProducts->geometry(), QRect(401, 78, 275, 503));
-    QCOMPARE(w.dgvMenuGroups->geometry(), QRect(112, 104, 275, 143));
-    QCOMPARE(w.linkLabel1->pos(), QPoint(200, 400));
+    QTRY_COMPARE(groupsView(w).size(), QSize(788, 800));
+    QCOMPARE(groupsView(w).dgvMenuGroupProducts->geometry(), QRect(401, 78, 275, 503));
+    QCOMPARE(groupsView(w).dgvMenuGroups->geometry(), QRect(112, 104, 275, 143));
+    QCOMPARE(groupsView(w).linkLabel1->pos(), QPoint(200, 400));
 
     // Never narrower than the views were designed.
     w.resize(100, 100);
@@ -485,7 +488,8 @@ void ShellTest::linksStayApartAndMoveWithTheirView() {
         QPoint offset;
     };
     QVector<Seen> seen;
-    for (brisa::ViewPanel* view : {w.pnlMenuProducts, w.pnlSegmentedCook, w.pnlMenuGroups, w.pnllanes}) {
+    for (brisa::ViewPanel* view : {static_cast<brisa::ViewPanel*>(&products(w)), static_cast<brisa::ViewPanel*>(&multiSetPoint(w)),
+                                     static_cast<brisa::ViewPanel*>(&groupsView(w)), static_cast<brisa::ViewPanel*>(&lanesView(w))}) {
         QWidget* neighbour = nullptr;
         for (QLabel* label : view->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (neighbour == nullptr && qobject_cast<brisa::LinkLabel*>(label) == nullptr) {
@@ -518,19 +522,19 @@ void ShellTest::linksStayApartAndMoveWithTheirView() {
             QCOMPARE(view->childAt(text.right() - 2, text.center().y()), link);
         }
     };
-    check(w.pnlMenuProducts);
+    check(&products(w));
     // A real click at the end of "Menu Groups" opens the groups view.
-    const QRect groups = w.lblMenuGroups->textRect().translated(w.lblMenuGroups->pos());
+    const QRect groups = products(w).lblMenuGroups->textRect().translated(products(w).lblMenuGroups->pos());
     const QPoint end(groups.right() - 2, groups.center().y());
-    QWidget* target = w.pnlMenuProducts->childAt(end);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.pnlMenuProducts, end));
+    QWidget* target = products(w).childAt(end);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&products(w), end));
     QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnlMenuGroups")});
-    check(w.pnlMenuGroups);
+    check(&groupsView(w));
     shell.clickLink("linkLabel1");
-    check(w.pnllanes);
+    check(&lanesView(w));
     shell.clickLink("lblMenuProducts");
     shell.clickLink("lblCookingMode");
-    check(w.pnlSegmentedCook);
+    check(&multiSetPoint(w));
 }
 
 // Below the designed height the view scrolls: what is cut off at the bottom
@@ -551,14 +555,14 @@ void ShellTest::viewScrollsWhenShorterThanDesigned() {
     const auto inSight = [&](QWidget* control) {
         return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
     };
-    for (QWidget* control : w.pnlMenuProducts->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : products(w).findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isHidden()) {
             const int left = control->mapTo(viewport, QPoint(0, 0)).x();
             QVERIFY2(left >= 0 && left + control->width() <= viewport->width(), qPrintable(control->objectName()));
         }
     }
-    QVERIFY(!inSight(w.btnImageList));
-    QVERIFY(!inSight(w.linkLabel2));
+    QVERIFY(!inSight(products(w).btnImageList));
+    QVERIFY(!inSight(products(w).linkLabel2));
 
     // Clicks on the scroll bar's track below the handle page down to the end.
     QScrollBar* bar = scroller->verticalScrollBar();
@@ -566,17 +570,17 @@ void ShellTest::viewScrollsWhenShorterThanDesigned() {
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 3));
     }
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(inSight(w.btnImageList));
-    QVERIFY(inSight(w.txtHoldTime));
-    QVERIFY(inSight(w.cbAfterCooking));
-    QVERIFY(inSight(w.linkLabel2));
+    QVERIFY(inSight(products(w).btnImageList));
+    QVERIFY(inSight(products(w).txtHoldTime));
+    QVERIFY(inSight(products(w).cbAfterCooking));
+    QVERIFY(inSight(products(w).linkLabel2));
     shell.clickLink("linkLabel2");
     QCOMPARE(shell.shownViews(), QStringList{QStringLiteral("pnllanes")});
 
     // Tall enough again, the scroll bar goes.
     w.resize(w.width(), 800);
     QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible());
-    QCOMPARE(w.pnllanes->height(), scroller->viewport()->height());
+    QCOMPARE(lanesView(w).height(), scroller->viewport()->height());
 }
 
 void ShellTest::aboutBox() {
@@ -670,7 +674,7 @@ void ShellTest::customTextBoxLimitsTypingAndPasting() {
     // once a group is shown; Enter there takes no line break (it commits).
     Shell shell;
     frmMain& w = shell.window;
-    brisa::CustomTextBox* group = w.txtGroupName;
+    brisa::CustomTextBox* group = groupsView(w).txtGroupName;
     QCOMPARE(group->maxLength(), 9);
     shell.clickLink("lblMenuGroups");
     QCOMPARE(group->maxLength(), 10);
@@ -703,21 +707,21 @@ void ShellTest::wheelPassesControlsWithoutTheFocus() {
     brisa::Product& product = Shell::product(0);
     const int basket = product.basketOption;
     const int afterCooking = product.afterCooking;
-    w.dgvMenuItems->setFocus(Qt::MouseFocusReason);
+    products(w).dgvMenuItems->setFocus(Qt::MouseFocusReason);
 
     // Scrolling past the combo boxes changes nothing and takes no focus.
-    turnWheel(w.cbBasketOption);
-    turnWheel(w.cbAfterCooking);
-    turnWheel(w.cbInputLanguage);
-    QCOMPARE(w.cbBasketOption->currentIndex(), basket);
+    turnWheel(products(w).cbBasketOption);
+    turnWheel(products(w).cbAfterCooking);
+    turnWheel(products(w).cbInputLanguage);
+    QCOMPARE(products(w).cbBasketOption->currentIndex(), basket);
     QCOMPARE(int(product.basketOption), basket);
     QCOMPARE(int(product.afterCooking), afterCooking);
-    QCOMPARE(w.currentInputLanguage, 0);
-    QVERIFY(w.dgvMenuItems->hasFocus());
+    QCOMPARE(state(w).currentInputLanguage, 0);
+    QVERIFY(products(w).dgvMenuItems->hasFocus());
 
     // Nor do the number and time editors.
-    for (QAbstractSpinBox* editor : {static_cast<QAbstractSpinBox*>(w.nudDecimalInput),
-                                     static_cast<QAbstractSpinBox*>(w.dtpTimeInput)}) {
+    for (QAbstractSpinBox* editor : {static_cast<QAbstractSpinBox*>(products(w).nudDecimalInput),
+                                     static_cast<QAbstractSpinBox*>(products(w).dtpTimeInput)}) {
         editor->show();
         const QString before = editor->text();
         turnWheel(editor);
@@ -727,20 +731,20 @@ void ShellTest::wheelPassesControlsWithoutTheFocus() {
     }
 
     // An open name editor keeps the focus and its typing.
-    QTest::mouseClick(w.txtProductName, Qt::LeftButton, {}, w.txtProductName->rect().center());
-    QTRY_VERIFY(w.txtNameInput->hasFocus());
-    QTest::keyClicks(w.txtNameInput, QStringLiteral("FISH"));
-    turnWheel(w.cbBasketOption);
-    QVERIFY(w.txtNameInput->hasFocus());
-    QCOMPARE(w.txtNameInput->szGetText(), QStringLiteral("FISH"));
+    QTest::mouseClick(products(w).txtProductName, Qt::LeftButton, {}, products(w).txtProductName->rect().center());
+    QTRY_VERIFY(products(w).txtNameInput->hasFocus());
+    QTest::keyClicks(products(w).txtNameInput, QStringLiteral("FISH"));
+    turnWheel(products(w).cbBasketOption);
+    QVERIFY(products(w).txtNameInput->hasFocus());
+    QCOMPARE(products(w).txtNameInput->szGetText(), QStringLiteral("FISH"));
     QCOMPARE(int(product.basketOption), basket);
 
     // A combo box with the focus follows the wheel.
-    w.cbBasketOption->setFocus(Qt::TabFocusReason);
-    turnWheel(w.cbBasketOption);
-    const int next = std::min(basket + 1, w.cbBasketOption->count() - 1);
+    products(w).cbBasketOption->setFocus(Qt::TabFocusReason);
+    turnWheel(products(w).cbBasketOption);
+    const int next = std::min(basket + 1, products(w).cbBasketOption->count() - 1);
     QVERIFY(next != basket);
-    QCOMPARE(w.cbBasketOption->currentIndex(), next);
+    QCOMPARE(products(w).cbBasketOption->currentIndex(), next);
     QCOMPARE(int(product.basketOption), next);
 }
 

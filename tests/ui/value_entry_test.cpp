@@ -49,7 +49,7 @@ struct Editing : brisa::testing::Window {
         clickRow(index == 5 ? 6 : 5);
         clickRow(index);
     }
-    void showMultiSetPointView() { clickLink(w.lblCookingMode); }
+    void showMultiSetPointView() { clickLink(products(w).lblCookingMode); }
     void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
     // A time typed as six digits, hours first: the editor moves on by itself.
@@ -59,8 +59,13 @@ struct Editing : brisa::testing::Window {
             type(typed);
         }
     }
+    // The shown input editor of either view, or nullptr.
     QWidget* openEditor() const {
-        for (const frmMain::InputEditor& e : w.inputEditors()) {
+        std::vector<brisa::InputEditor> editors = brisa::products(w).inputEditors();
+        for (brisa::InputEditor& e : brisa::multiSetPoint(w).inputEditors()) {
+            editors.push_back(std::move(e));
+        }
+        for (const brisa::InputEditor& e : editors) {
             if (!e.widget->isHidden()) {
                 return e.widget;
             }
@@ -82,8 +87,10 @@ QStringList labelTexts(Editing& f, const QStringList& names) {
 
 QStringList allValueLabels(frmMain& w) {
     QStringList names;
-    for (const frmMain::ValueLabelRow& row : w.valueLabelRows()) {
-        names << row.label->objectName();
+    for (const brisa::ValueEntry* entry : {&brisa::products(w).valueEntry(), &brisa::multiSetPoint(w).valueEntry()}) {
+        for (const brisa::ValueEntry::Row& row : entry->rows()) {
+            names << row.label->objectName();
+        }
     }
     return names;
 }
@@ -101,7 +108,8 @@ private slots:
     void acceptedEntriesReachEveryMirror();
     void refusalsWarnAndKeepEverything_data();
     void refusalsWarnAndKeepEverything();
-    void step1FollowsFromTheOpeningWhileMultiSetPointIsOff();
+    void step1FollowsOnlyAnAcceptedChangeWhileMultiSetPointIsOff();
+    void lookingAtTheCookTimeLeavesStep1Alone();
     void storedValuesBeyondTheBoundsStayUntilTheUserTypes_data();
     void storedValuesBeyondTheBoundsStayUntilTheUserTypes();
     void textThatIsNoNumberKeepsThePreviousValue();
@@ -193,22 +201,22 @@ void ValueEntryTest::everyWayOfLeavingCommits() {
     if (way == "Tab") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else if (way == "another value label") {
-        f.click(f.w.txtFilterCount);
+        f.click(products(f.w).txtFilterCount);
         // The first entry is committed, then the second editor opens.
-        QCOMPARE(f.openEditor(), f.w.nudDecimalInput);
-        QCOMPARE(f.w.nudDecimalInput->pos(), f.w.txtFilterCount->pos() + QPoint(0, 1));
-        QCOMPARE(f.w.nudDecimalInput->text(), QStringLiteral("0"));
+        QCOMPARE(f.openEditor(), products(f.w).nudDecimalInput);
+        QCOMPARE(products(f.w).nudDecimalInput->pos(), products(f.w).txtFilterCount->pos() + QPoint(0, 1));
+        QCOMPARE(products(f.w).nudDecimalInput->text(), QStringLiteral("0"));
     } else if (way == "view link") {
-        QTest::mousePress(f.w.lblMenuGroups, Qt::LeftButton, {}, f.w.lblMenuGroups->textRect().center());
+        QTest::mousePress(products(f.w).lblMenuGroups, Qt::LeftButton, {}, products(f.w).lblMenuGroups->textRect().center());
         QVERIFY(f.w.isProductViewShown());  // committed before the link acts
         QCOMPARE(labelTexts(f, expected), expected);
-        QTest::mouseRelease(f.w.lblMenuGroups, Qt::LeftButton, {}, f.w.lblMenuGroups->textRect().center());
+        QTest::mouseRelease(products(f.w).lblMenuGroups, Qt::LeftButton, {}, products(f.w).lblMenuGroups->textRect().center());
         QVERIFY(f.w.isGroupsViewShown());
     } else if (way == "combo box") {
-        f.click(f.w.cbAfterCooking);
-        f.w.cbAfterCooking->hidePopup();
+        f.click(products(f.w).cbAfterCooking);
+        products(f.w).cbAfterCooking->hidePopup();
     } else if (way == "radio button") {
-        QTest::mouseClick(f.w.rbOstraDisabled, Qt::LeftButton, {}, QPoint(8, f.w.rbOstraDisabled->height() / 2));
+        QTest::mouseClick(products(f.w).rbOstraDisabled, Qt::LeftButton, {}, QPoint(8, products(f.w).rbOstraDisabled->height() / 2));
     } else if (way == "product list") {
         f.clickRow(kPlain + 1);
         // Stored into the product that was current while it was typed.
@@ -297,7 +305,7 @@ void ValueEntryTest::acceptedEntriesReachEveryMirror() {
     // The labels show what was stored: shown again from the record, every
     // value label of both views reads the same.
     const QStringList all = labelTexts(f, allValueLabels(f.w));
-    f.w.linkLabel3->setFocus();  // leave the multi set point view as a user would
+    multiSetPoint(f.w).linkLabel3->setFocus();  // leave the multi set point view as a user would
     f.showProduct(product);
     QCOMPARE(labelTexts(f, allValueLabels(f.w)), all);
 }
@@ -397,7 +405,7 @@ void ValueEntryTest::refusalsWarnAndKeepEverything() {
         f.showMultiSetPointView();
     }
     f.click(f.widget(label));
-    // Whatever opening did (the step 1 copy) is the state to keep.
+    // Opening writes nothing; the refusal must not either.
     const auto before = std::make_unique<ProductLibrary>(library);
     const QStringList shown = labelTexts(f, allValueLabels(f.w));
     f.type(typed);
@@ -412,45 +420,85 @@ void ValueEntryTest::refusalsWarnAndKeepEverything() {
     QVERIFY(f.openEditor() == nullptr);
 }
 
-void ValueEntryTest::step1FollowsFromTheOpeningWhileMultiSetPointIsOff() {
+// While multi set point is off, step 1 follows the main values only as part
+// of an accepted change: opening an editor and leaving it unchanged, or with
+// a refused entry, changes nothing at all.
+void ValueEntryTest::step1FollowsOnlyAnAcceptedChangeWhileMultiSetPointIsOff() {
     Editing f;
     Product& plain = f.product(kPlain);
     plain.segments[0].temp = 300;
     plain.segments[0].time = 10;
     f.showProduct(kPlain);
-    QCOMPARE(f.w.txtSCCookTemp[0]->text(), QStringLiteral("300°F"));
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTemp[0]->text(), QStringLiteral("300°F"));
 
-    // Opening copies the main value into step 1 at once, and a refusal keeps it.
+    // Opening copies nothing, and a refused entry changes nothing.
     f.open("txtCookTemp");
-    QCOMPARE(plain.segments[0].temp, 340);
-    QCOMPARE(f.w.txtSCCookTemp[0]->text(), QStringLiteral("340°F"));
+    QCOMPARE(plain.segments[0].temp, 300);
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTemp[0]->text(), QStringLiteral("300°F"));
     f.type("376");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(f.dialogs->messages.size(), 1);
-    QCOMPARE(plain.segments[0].temp, 340);
+    QCOMPARE(plain.segments[0].temp, 300);
     QCOMPARE(plain.cookTemp, 340);
 
+    // Left unchanged: nothing either.
     f.open("txtCookTime");
-    QCOMPARE(plain.segments[0].time, 180);
-    QCOMPARE(f.w.txtSCCookTime[0]->text(), QStringLiteral("03:00"));
+    QCOMPARE(plain.segments[0].time, 10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(plain.segments[0].time, 10);
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTime[0]->text(), QStringLiteral("00:10"));
+    QCOMPARE(f.w.document().history().count(), 0);
+
+    // An accepted new value takes step 1 along.
+    f.open("txtCookTemp", "330");
+    f.open("txtCookTime", "000400");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(plain.cookTemp, 330);
+    QCOMPARE(plain.segments[0].temp, 330);
+    QCOMPARE(plain.cookTime, 240);
+    QCOMPARE(plain.segments[0].time, 240);
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTemp[0]->text(), QStringLiteral("330°F"));
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTime[0]->text(), QStringLiteral("04:00"));
 
     // Multi set point on: opening copies nothing; an accepted temperature
     // still goes into both, the cook time only into the total.
     Product& segmented = f.product(kSegmented);
     segmented.cookTemp = 350;
     f.showProduct(kSegmented);
-    f.open("txtCookTemp");
+    f.open("txtCookTemp", "345");
     QCOMPARE(segmented.segments[0].temp, 340);
-    QCOMPARE(f.w.txtSCCookTemp[0]->text(), QStringLiteral("340°F"));
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTemp[0]->text(), QStringLiteral("340°F"));
     f.open("txtCookTime", "001000");
-    QCOMPARE(segmented.segments[0].temp, 350);
+    QCOMPARE(segmented.segments[0].temp, 345);
     QCOMPARE(segmented.segments[0].time, 5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(segmented.cookTime, 600);
     QCOMPARE(segmented.segments[0].time, 5);
-    QCOMPARE(f.w.txtSCCookTime[0]->text(), QStringLiteral("00:05"));
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTime[0]->text(), QStringLiteral("00:05"));
     QCOMPARE(f.dialogs->messages.size(), 1);
+}
+
+// Default product 1 with its multi set point switched off: looking at its
+// cook time (click, Tab) and switching multi set point back on leaves step 1
+// at its 00:05, so the steps still add up to the total.
+void ValueEntryTest::lookingAtTheCookTimeLeavesStep1Alone() {
+    Editing f;
+    f.showProduct(kSegmented);
+    f.click(products(f.w).rbSegmentDisabled);
+    QCOMPARE(f.product(kSegmented).segmentEnabled, 0);
+    f.open("txtCookTime");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(products(f.w).dtpTimeInput->isHidden());
+    f.click(products(f.w).rbSegmentEnabled);
+    QCOMPARE(f.product(kSegmented).segmentEnabled, 1);
+
+    QCOMPARE(f.product(kSegmented).segments[0].time, 5);
+    f.showMultiSetPointView();
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTime[0]->text(), QStringLiteral("00:05"));
+    QVERIFY(f.dialogs->messages.isEmpty());
+    // Only the two switches are on the history.
+    QCOMPARE(f.w.document().history().count(), 2);
+    QCOMPARE(f.w.document().history().undoText(), QStringLiteral("Multi Set Point Enabled"));
 }
 
 void ValueEntryTest::storedValuesBeyondTheBoundsStayUntilTheUserTypes_data() {
@@ -479,10 +527,10 @@ void ValueEntryTest::storedValuesBeyondTheBoundsStayUntilTheUserTypes() {
     f.showProduct(kPlain);
 
     // The editor shows the stored value as it is; leaving without typing
-    // refuses it and changes nothing (but the step 1 copy of opening).
+    // refuses it and changes nothing.
     f.open(label);
     const auto before = std::make_unique<ProductLibrary>(f.library());
-    QCOMPARE(f.w.nudDecimalInput->value(), label == "txtCookTemp" ? stored : std::min(stored, 255));
+    QCOMPARE(products(f.w).nudDecimalInput->value(), label == "txtCookTemp" ? stored : std::min(stored, 255));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(f.dialogs->messageTexts(), QStringList{message});
     QVERIFY(std::memcmp(before.get(), &f.library(), sizeof(ProductLibrary)) == 0);
@@ -500,16 +548,16 @@ void ValueEntryTest::textThatIsNoNumberKeepsThePreviousValue() {
     f.open("txtCookTemp");
     // Letters are not taken; an emptied editor falls back to its value.
     f.type("abc");
-    QCOMPARE(f.w.nudDecimalInput->text(), QStringLiteral("340"));
+    QCOMPARE(products(f.w).nudDecimalInput->text(), QStringLiteral("340"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     }
-    QCOMPARE(f.w.nudDecimalInput->text(), QString());
+    QCOMPARE(products(f.w).nudDecimalInput->text(), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(f.dialogs->messageTexts(), QStringList{});
     QCOMPARE(f.product(kPlain).cookTemp, 340);
-    QCOMPARE(f.w.txtCookTemp->text(), QStringLiteral("340°F"));
+    QCOMPARE(products(f.w).txtCookTemp->text(), QStringLiteral("340°F"));
 }
 
 // ------------------------------------------------------------ window-wide
@@ -522,10 +570,10 @@ void ValueEntryTest::closingCommitsTheOpenEditor() {
     QVERIFY(!f.w.close());
     QCOMPARE(f.dialogs->messageTexts(), QStringList{"Value is out of valid range! Valid range is from 00:00 to 01:00:00"});
     QVERIFY(f.w.isVisible());
-    QVERIFY(f.w.dtpTimeInput->isVisible());
+    QVERIFY(products(f.w).dtpTimeInput->isVisible());
     QCOMPARE(f.product(kPlain).cookTime, 180);
 
-    f.w.dtpTimeInput->hide();
+    products(f.w).dtpTimeInput->hide();
     f.showProduct(kSegmented);
     f.showMultiSetPointView();
     f.open("txtSCCookTime[5]", "000040");
@@ -535,8 +583,8 @@ void ValueEntryTest::closingCommitsTheOpenEditor() {
     // Accepted and stored, the editor closed, then the save prompt.
     QCOMPARE(f.dialogs->messageTexts(), QStringList{"Save menu file?"});
     QCOMPARE(f.product(kSegmented).segments[5].time, 40);
-    QVERIFY(f.w.dtpSCTimeInput->isHidden());
-    QCOMPARE(f.w.txtSCCookTime[5]->text(), QStringLiteral("00:40"));
+    QVERIFY(multiSetPoint(f.w).dtpSCTimeInput->isHidden());
+    QCOMPARE(multiSetPoint(f.w).txtSCCookTime[5]->text(), QStringLiteral("00:40"));
 }
 
 void ValueEntryTest::saveAsFromTheMenuWritesTheCommittedValue() {

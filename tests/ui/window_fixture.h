@@ -10,6 +10,28 @@
 
 #include "scripted_dialogs.h"
 #include "ui/frm_main.h"
+#include "ui/groups/groups_view.h"
+#include "ui/groups/lanes_view.h"
+#include "ui/products/multi_set_point_view.h"
+#include "ui/products/product_view.h"
+
+namespace brisa {
+
+// The window's views and the state they share, as the tests reach them: the
+// window publishes none of them, the views are found by their names.
+inline ProductView& products(const frmMain& window) {
+    return *window.findChild<ProductView*>(QStringLiteral("pnlMenuProducts"));
+}
+inline MultiSetPointView& multiSetPoint(const frmMain& window) {
+    return *window.findChild<MultiSetPointView*>(QStringLiteral("pnlSegmentedCook"));
+}
+inline GroupsView& groupsView(const frmMain& window) {
+    return *window.findChild<GroupsView*>(QStringLiteral("pnlMenuGroups"));
+}
+inline LanesView& lanesView(const frmMain& window) { return *window.findChild<LanesView*>(QStringLiteral("pnllanes")); }
+inline EditingState& state(const frmMain& window) { return products(window).state(); }
+
+}  // namespace brisa
 
 namespace brisa::testing {
 
@@ -35,20 +57,22 @@ struct Window {
         static Window* window = nullptr;
         return window;
     }
-    static ProductLibrary& library() { return *current()->window.workingMenu.library; }
-    static ProductGroups_Tag& groups() { return *current()->window.workingMenu.groups; }
+    // The records themselves, outside the history: for a state no user
+    // change makes. The views show it at their next showing.
+    static ProductLibrary& library() { return *current()->window.document().menuForTesting().library; }
+    static ProductGroups_Tag& groups() { return *current()->window.document().menuForTesting().groups; }
     static Product& product(int index) { return library().products[index]; }
 
     // A left click on the name cell of `row`, as the user selects a product.
     void clickRow(int row) {
-        DataGrid* grid = window.dgvMenuItems;
+        DataGrid* grid = products(window).dgvMenuItems;
         grid->scrollToItem(grid->item(row, 1));
         const QRect cell = grid->visualRect(grid->model()->index(row, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     int selectedRow() const {
-        const QModelIndexList rows = window.dgvMenuItems->selectionModel()->selectedRows();
+        const QModelIndexList rows = products(window).dgvMenuItems->selectionModel()->selectedRows();
         return rows.size() == 1 ? rows.first().row() : -1;
     }
 };

@@ -13,7 +13,8 @@
 #include <unordered_map>
 
 #include "imaging/image_import.h"
-#include "ui/frm_main.h"
+#include "ui/dialogs.h"
+#include "ui/document/menu_document.h"
 #include "ui/messages.h"
 
 namespace brisa {
@@ -101,7 +102,8 @@ private:
 
 }  // namespace
 
-frmImageList::frmImageList(bool selectProductImage, QWidget* parent) : QDialog(parent) {
+frmImageList::frmImageList(bool selectProductImage, MenuDocument& document, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), document_(document), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmImageList"));
     setWindowTitle(QLatin1String(kImageListTitle));
     // Fixed frame, no minimise or maximise box, no context help; as a dialog
@@ -153,7 +155,6 @@ frmImageList::frmImageList(bool selectProductImage, QWidget* parent) : QDialog(p
 }
 
 void frmImageList::initialize(bool selectProductImage) {
-    parentForm = nullptr;
     pnlSelectImageControls->setVisible(selectProductImage);
     pnlEditImageListControls->setVisible(!selectProductImage);
 }
@@ -176,7 +177,7 @@ void frmImageList::frmImageList_Load() { loadImages(); }
 void frmImageList::loadImages() {
     lstProductImages.clear();
     lvImages->clear();
-    const ImageList& images = parentForm->workingMenu.images;
+    const ImageList& images = document_.images();
     for (int i = 0; i < images.count(); ++i) {
         lstProductImages.append(thumbnailOf(images.at(i)));
         QIcon icon;
@@ -194,30 +195,33 @@ void frmImageList::scrollToImage(int index) {
 }
 
 void frmImageList::addNewImage() {
-    Dialogs& dialogs = parentForm->dialogs();
     if (lstProductImages.size() >= ImageList::kCapacity) {
-        dialogs.message(QLatin1String(kImagesListIsFull));
+        dialogs_.message(QLatin1String(kImagesListIsFull));
         return;
     }
-    const QStringList files = dialogs.openFileNames(QLatin1String(kImageFileFilter));
+    const QStringList files = dialogs_.openFileNames(QLatin1String(kImageFileFilter));
     if (files.isEmpty()) {
         return;
     }
+    // The pictures of one import become one change of the menu, whatever
+    // stops it (a file that cannot be read, a full list, Cancel): what was
+    // imported by then stays.
+    std::vector<ProductImage> imported;
     {
         WaitCursor wait;
         std::unique_ptr<Progress> progress;
         if (files.size() > kProgressAbove) {
-            progress = dialogs.progress(this, QLatin1String(kImportingPictures), static_cast<int>(files.size()));
+            progress = dialogs_.progress(this, QLatin1String(kImportingPictures), static_cast<int>(files.size()));
         }
         for (qsizetype i = 0; i < files.size(); ++i) {
-            const imaging::ImportResult imported = imaging::importImageFile(files[i].toStdString());
-            if (!imported.image) {
+            const imaging::ImportResult result = imaging::importImageFile(files[i].toStdString());
+            if (!result.image) {
                 wait.restore();  // the message is read with the normal cursor
-                dialogs.message(QString::fromStdString(imported.error));
+                dialogs_.message(QString::fromStdString(result.error));
                 break;
             }
-            parentForm->workingMenu.images.append(*imported.image);
-            lstProductImages.append(thumbnailOf(*imported.image));
+            imported.push_back(*result.image);
+            lstProductImages.append(thumbnailOf(*result.image));
             if (lstProductImages.size() >= ImageList::kCapacity) {
                 break;  // the rest of the choice is ignored
             }
@@ -226,6 +230,7 @@ void frmImageList::addNewImage() {
             }
         }
     }
+    document_.importImages(std::move(imported));
     loadImages();
     scrollToImage(lvImages->count() - 1);
 }
@@ -235,18 +240,15 @@ void frmImageList::removeImage() {
     if (d < 0) {
         return;
     }
-    Dialogs& dialogs = parentForm->dialogs();
-    ProductLibrary& library = *parentForm->workingMenu.library;
-    if (isImageUsed(library, d)) {
-        dialogs.message(QLatin1String(kImageUsedInProducts), QLatin1String(kDeleteImageCaption));
+    if (isImageUsed(document_.library(), d)) {
+        dialogs_.message(QLatin1String(kImageUsedInProducts), QLatin1String(kDeleteImageCaption));
         return;
     }
-    if (dialogs.message(QLatin1String(kDeleteImageQuestion), QLatin1String(kDeleteImageCaption), QMessageBox::NoIcon,
-                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (dialogs_.message(QLatin1String(kDeleteImageQuestion), QLatin1String(kDeleteImageCaption), QMessageBox::NoIcon,
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
-    lstProductImages.removeAt(d);
-    removeImageKeepingProducts(parentForm->workingMenu.images, library, d);
+    document_.deleteImage(d);
     loadImages();
     scrollToImage(d > 0 ? d - 1 : d);
     btnDeleteImage->setEnabled(false);

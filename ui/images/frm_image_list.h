@@ -1,7 +1,8 @@
 // The product image list dialog: in select mode it chooses the current
-// product's picture, in edit mode it adds pictures to the working image list
-// and deletes unused ones. It works on its parent window's list and products
-// directly; Close and Cancel undo nothing.
+// product's picture, in edit mode it adds pictures to the menu's image list
+// and deletes unused ones. It shows the document's pictures and hands each
+// addition (one import, however many files) and each deletion to the
+// document as a command; Close and Cancel take nothing back (Edit, Undo does).
 #pragma once
 
 #include <QDialog>
@@ -15,7 +16,8 @@ class QShowEvent;
 
 namespace brisa {
 
-class frmMain;
+class Dialogs;
+class MenuDocument;
 
 class frmImageList : public QDialog {
     Q_OBJECT
@@ -27,12 +29,9 @@ public:
     // An import of more files than this shows a progress window.
     static constexpr int kProgressAbove = 5;
 
-    // `selectProductImage` true: select mode, false: edit mode.
-    explicit frmImageList(bool selectProductImage, QWidget* parent = nullptr);
-
-    // The window whose working list this dialog shows and changes; set by the
-    // opener before the dialog is shown.
-    frmMain* parentForm = nullptr;
+    // `selectProductImage` true: select mode, false: edit mode. Its messages
+    // and file dialogs go through `dialogs`.
+    frmImageList(bool selectProductImage, MenuDocument& document, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The display copy of the working list: 53 x 53 thumbnails at 16-bit colour.
     QList<QPixmap> lstProductImages;
@@ -67,6 +66,8 @@ protected:
 
 private:
     void scrollToImage(int index);
+    MenuDocument& document_;
+    Dialogs& dialogs_;
     bool loaded_ = false;
 };
 
