@@ -160,7 +160,7 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter&
                                                       const std::function<void(QPrinter&)>& paint) {
     auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
-                     [&paint](QPrinter* target) { paint(*target); });
+                     [paint](QPrinter* target) { paint(*target); });
     // Large enough to read a page; the preview fits the page into it.
     preview->resize(900, 1000);
     return preview;

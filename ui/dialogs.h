@@ -23,6 +23,8 @@ namespace brisa {
 // File type choice of the menu file dialogs, in the "description|pattern"
 // form in which the editor states its filters.
 inline constexpr const char* kMenuFileFilter = "Korvo CBR Files|*.cbr";
+// File type choice of Export PDF.
+inline constexpr const char* kPdfFileFilter = "PDF Files|*.pdf";
 
 // "Description|*.ext" pairs ("A|*.a|B|*.b") to Qt's "Description (*.ext);;..." form.
 QString toQtFileFilter(const QString& filter);
@@ -95,6 +97,9 @@ public:
     QStringList openFileNames(const QString& filter) override { return dialogs_->openFileNames(filter); }
     QString saveFileName(const QString& filter, const QString& suggested) override {
         return dialogs_->saveFileName(filter, suggested);
+    }
+    bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        return dialogs_->print(printer, paint);
     }
 
 private:

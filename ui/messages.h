@@ -87,6 +87,12 @@ inline constexpr const char* kImageFileFilter =
 // The progress window of an import of many files.
 inline constexpr const char* kImportingPictures = "Importing pictures...";
 
+// ------------------------------------------------- printing the menu sheet
+inline constexpr const char* kPrintItem = "&Print...";
+inline constexpr const char* kExportPdfItem = "Expor&t PDF...";
+// The print dialog was accepted but the printer could not be painted on.
+inline constexpr const char* kPrintFailed = "The menu sheet could not be printed.";
+
 // ------------------------------------------------------ Edit menu, history
 inline constexpr const char* kEditMenu = "&Edit";
 // The menu items read "Undo" and "Redo" with nothing to take back or do
