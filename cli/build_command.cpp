@@ -3,7 +3,7 @@
 
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
-#include "imaging/image_import.h"
+#include "cli/messages.h"
 #include "menufile/menu_writer.h"
 
 namespace brisa::cli {
@@ -20,6 +20,7 @@ std::string withoutTag(const std::string& what) {
 bool loadPictures(const std::filesystem::path& folder, const std::vector<std::string>& files, ImageList& images,
                   std::string& error) {
     images.clear();
+    const PictureLayer* pictures = nullptr;
     for (std::size_t k = 0; k < files.size(); ++k) {
         const std::filesystem::path file = folder / files[k];  // an absolute name stays as it is
         const std::string where = "images[" + std::to_string(k) + "].file: " +
@@ -31,7 +32,12 @@ bool loadPictures(const std::filesystem::path& folder, const std::vector<std::st
             error = where + kNotARegularFile;
             return false;
         }
-        const imaging::ImportResult imported = imaging::importImageFile(file.string());
+        std::string why;
+        if (pictures == nullptr && (pictures = pictureLayer(why)) == nullptr) {
+            error = where + "reading it" + messages::kNeedsPictures + why;
+            return false;
+        }
+        const PictureImport imported = pictures->importPicture(file.string());
         if (!imported.image) {
             error = where + (imported.error.empty() ? "not a picture" : imported.error);
             return false;

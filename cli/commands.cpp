@@ -13,7 +13,8 @@
 #include "cli/picture_files.h"
 #include "menufile/menu_writer.h"
 #include "model/utility.h"
-#include "resources/default_images.h"
+#include "cli/messages.h"
+#include "resources/default_pictures.h"
 
 namespace brisa::cli {
 
@@ -112,9 +113,11 @@ int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out
     // What a read reports depends on the file alone, not on the menu it reads
     // into, so one menu serves every file: no start-up pictures to decode, and
     // no 400 KB record set up and copied per file.
+    // Nor are the pictures decoded: every icon's CRC is checked, which is
+    // all the editor's Open checks of them.
     Menu menu;
     for (const std::string& file : files) {
-        const ReadResult result = openMenu(file, menu);
+        const ReadResult result = openMenu(file, menu, ReadPictures::CheckOnly);
         out << (json ? checkJson(file, result) : checkLine(file, result)) << '\n';
         if (!result.ok) {
             status = kExitFailed;
@@ -130,7 +133,9 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
         return usageError(err, "dump takes exactly one FILE");
     }
     const std::string& file = files[0];
-    const LoadedMenu loaded = loadMenu(file);
+    // The document shows each picture's CRC only: the pictures are decoded
+    // just for --images.
+    const LoadedMenu loaded = loadMenu(file, picturesFolder.empty() ? ReadPictures::CheckOnly : ReadPictures::Decode);
     if (!loaded.result.ok) {
         err << checkLine(file, loaded.result) << '\n';
         return kExitFailed;
@@ -140,9 +145,13 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
         images.push_back(ImageEntry{crc, {}});
     }
     if (!picturesFolder.empty()) {
+        const PictureLayer* pictures = requirePictures("dump --images", err);
+        if (pictures == nullptr) {
+            return kExitFailed;
+        }
         std::vector<std::string> pictureFiles;
         std::string error;
-        if (!exportPictures(loaded.menu.images, picturesFolder, pictureFiles, error)) {
+        if (!exportPictures(*pictures, loaded.menu.images, picturesFolder, pictureFiles, error)) {
             err << kProgramName << ": " << error << '\n';
             return kExitFailed;
         }
@@ -159,15 +168,26 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
 
 Menu startupMenu() { return Menu::startup(defaultProductImages()); }
 
-ReadResult openMenu(const std::filesystem::path& path, Menu& menu) {
+Menu startupRecords() { return Menu::startup({}); }
+
+ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures) {
     // The reader refuses a named pipe, socket or device without waiting on
     // it, so whatever path a script hands the tool, it never hangs.
-    ReadResult result = readMenuFile(path, menu);
+    ReadResult result = readMenuFile(path, menu, pictures);
     if (result.menu) {
         menu = std::move(*result.menu);
         result.menu.reset();
     }
     return result;
+}
+
+const PictureLayer* requirePictures(const std::string& command, std::ostream& err) {
+    std::string why;
+    const PictureLayer* layer = pictureLayer(why);
+    if (layer == nullptr) {
+        err << kProgramName << ": " << command << messages::kNeedsPictures << why << '\n';
+    }
+    return layer;
 }
 
 bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {
@@ -176,7 +196,7 @@ bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vect
         return false;
     }
     crcs.clear();
-    for (int k = 0; k < menu.images.count(); ++k) {
+    for (int k = 0; k < menu.library->config.imageCount; ++k) {
         unsigned char bytes[2] = {};
         file.seekg(static_cast<std::streamoff>(menu.library->iconOffsets[k]));
         file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
@@ -188,9 +208,9 @@ bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vect
     return true;
 }
 
-LoadedMenu loadMenu(const std::string& file) {
-    LoadedMenu loaded{startupMenu(), {}, {}};
-    loaded.result = openMenu(file, loaded.menu);
+LoadedMenu loadMenu(const std::string& file, ReadPictures pictures) {
+    LoadedMenu loaded{startupRecords(), {}, {}};
+    loaded.result = openMenu(file, loaded.menu, pictures);
     if (loaded.result.ok && !readIconCrcs(file, loaded.menu, loaded.iconCrcs)) {
         static_cast<FileResult&>(loaded.result) = FileResult::silentFailure("the file changed while it was read");
     }
@@ -228,7 +248,8 @@ std::string usageText() {
            "                          print the menu read from FILE as one JSON document;\n"
            "                          with --images, also write each picture as DIR/NN.png\n"
            "                          and name the files in the document\n"
-           "  build MENU.json -o FILE write the menu that MENU.json describes (the schema\n"
+           "  build MENU.json -o FILE\n"
+           "                          write the menu that MENU.json describes (the schema\n"
            "                          of dump, pictures from the PNG files it names) to FILE\n"
            "  diff [--json] A B       print each field whose value differs between the\n"
            "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_layer.h"
 #include "menufile/menu_reader.h"
 #include "model/menu.h"
 
@@ -26,22 +27,34 @@ inline constexpr const char* kNotARegularFile = "not a regular file";
 // 17 images and the default lane assignments.
 Menu startupMenu();
 
+// The same records with only the white image: what a file is read into. A
+// successful read replaces every picture, so the default ones are never
+// decoded for it; records the file leaves out keep their start-up values.
+Menu startupRecords();
+
 // Reads `path` as the editor's Open does, into `menu` (the start-up menu).
 // A named pipe, socket or device fails at once, with the reader's message.
-ReadResult openMenu(const std::filesystem::path& path, Menu& menu);
+// With ReadPictures::CheckOnly every record is checked but no picture decoded.
+ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures = ReadPictures::Decode);
+
+// The picture side for `command` ("images add", "dump --images"), or nullptr
+// once `err` was told why this run has none (exit status 1 then).
+const PictureLayer* requirePictures(const std::string& command, std::ostream& err);
 
 // The CRC field of every icon record the reader accepted, read from the file
 // at the offsets its header gives. False when the file no longer holds them.
 bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs);
 
 // A menu file as dump, diff and build see it: read into the start-up menu,
-// with each icon's CRC as the file holds it.
+// with each icon's CRC as the file holds it. With ReadPictures::CheckOnly
+// the pictures are checked but not decoded: `menu.images` holds the white
+// image only.
 struct LoadedMenu {
     Menu menu;
     ReadResult result;  // not ok when the file could not be read
     std::vector<std::uint16_t> iconCrcs;
 };
-LoadedMenu loadMenu(const std::string& file);
+LoadedMenu loadMenu(const std::string& file, ReadPictures pictures = ReadPictures::Decode);
 
 // One line of `check` without the line break: "FILE: ok" or
 // "FILE: failed: " and the reader's message, or its detail where the reader

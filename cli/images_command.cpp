@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "cli/commands.h"
-#include "imaging/image_import.h"
 #include "menufile/menu_writer.h"
 #include "model/product_image.h"
 
@@ -35,7 +34,7 @@ bool isPipeOrSocket(const std::string& path) {
 // rewritten only when every picture was imported and all of them fit.
 int addImages(const std::string& menuFile, const std::vector<std::string>& pictures, std::ostream& out,
               std::ostream& err) {
-    Menu menu = startupMenu();
+    Menu menu = startupRecords();
     const ReadResult read = openMenu(menuFile, menu);
     if (!read.ok) {
         err << checkLine(menuFile, read) << '\n';
@@ -48,12 +47,16 @@ int addImages(const std::string& menuFile, const std::vector<std::string>& pictu
                                " images, room for " + std::to_string(room) + ", " +
                                std::to_string(pictures.size()) + " given; nothing added");
     }
+    const PictureLayer* layer = requirePictures("images add", err);
+    if (layer == nullptr) {
+        return kExitFailed;
+    }
     const int first = menu.images.count();
     for (const std::string& picture : pictures) {
         if (isPipeOrSocket(picture)) {
             return failed(err, picture + ": " + kNotARegularFile + "; nothing added");
         }
-        const imaging::ImportResult imported = imaging::importImageFile(picture);
+        const PictureImport imported = layer->importPicture(picture);
         if (!imported.image) {
             return failed(err, picture + ": " + imported.error + "; nothing added");
         }
@@ -71,15 +74,19 @@ int addImages(const std::string& menuFile, const std::vector<std::string>& pictu
 }
 
 int exportImages(const std::string& menuFile, const std::string& folder, std::ostream& err) {
-    Menu menu = startupMenu();
+    Menu menu = startupRecords();
     const ReadResult read = openMenu(menuFile, menu);
     if (!read.ok) {
         err << checkLine(menuFile, read) << '\n';
         return kExitFailed;
     }
+    const PictureLayer* layer = requirePictures("images export", err);
+    if (layer == nullptr) {
+        return kExitFailed;
+    }
     std::vector<std::string> files;
     std::string error;
-    if (!exportPictures(menu.images, folder, files, error)) {
+    if (!exportPictures(*layer, menu.images, folder, files, error)) {
         return failed(err, error);
     }
     return kExitOk;

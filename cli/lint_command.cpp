@@ -113,7 +113,10 @@ private:
                     add(path, shown, kGroupNameEmptyBefore + std::to_string(slot) + kGroupNameEmptyAfter);
                     continue;
                 case GroupNameCheck::Reserved:
-                    add(path, shown, "\"" + shown.get<std::string>() + "\"" + kGroupNameReservedAfter);
+                    // Appended to a string, not put before one: GCC 12 at -O3
+                    // warns (-Wrestrict) on a one-character literal put first.
+                    add(path, shown,
+                        std::string("\"").append(shown.get<std::string>()) + "\"" + kGroupNameReservedAfter);
                     break;
                 case GroupNameCheck::Duplicated:
                     add(path, shown, kGroupNameDuplicated);

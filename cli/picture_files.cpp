@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "imaging/image_import.h"
 
 namespace brisa::cli {
 
@@ -14,8 +13,8 @@ std::string exportedImageName(int k) {
     return name;
 }
 
-bool exportPictures(const ImageList& images, const std::string& folder, std::vector<std::string>& files,
-                    std::string& error) {
+bool exportPictures(const PictureLayer& pictures, const ImageList& images, const std::string& folder,
+                    std::vector<std::string>& files, std::string& error) {
     files.clear();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -26,7 +25,7 @@ bool exportPictures(const ImageList& images, const std::string& folder, std::vec
     for (int k = 0; k < images.count(); ++k) {
         const std::string file = (std::filesystem::path(folder) / exportedImageName(k)).string();
         std::string reason;
-        if (!imaging::exportImagePng(images.at(k), file, &reason)) {
+        if (!pictures.writePng(images.at(k), file, reason)) {
             error = file + ": " + reason;
             return false;
         }

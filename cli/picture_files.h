@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_layer.h"
 #include "model/product_image.h"
 
 namespace brisa::cli {
@@ -13,11 +14,11 @@ namespace brisa::cli {
 std::string exportedImageName(int k);
 
 // Writes every picture of `images` into `folder` (created when missing),
-// each through the editor's PNG export, so that importing a file gives the
-// same picture back. `files` receives each file's path: `folder` as given,
-// joined with the picture's name. On failure, false and `error` says which
-// file and why; the pictures written before it stay.
-bool exportPictures(const ImageList& images, const std::string& folder, std::vector<std::string>& files,
-                    std::string& error);
+// each through the picture side's PNG export, so that importing a file gives
+// the same picture back. `files` receives each file's path: `folder` as
+// given, joined with the picture's name. On failure, false and `error` says
+// which file and why; the pictures written before it stay.
+bool exportPictures(const PictureLayer& pictures, const ImageList& images, const std::string& folder,
+                    std::vector<std::string>& files, std::string& error);
 
 }  // namespace brisa::cli

@@ -15,19 +15,24 @@ namespace brisa {
 
 namespace {
 
+// A record's first two bytes hold the CRC-16 of the rest of it.
+bool bytesCrcMatch(const std::uint8_t* record, std::size_t size) {
+    std::uint16_t stored = 0;
+    std::memcpy(&stored, record, sizeof stored);
+    return stored == Utility_getCRC16(record + 2, size - 2);
+}
+
 template <typename Record>
 bool crcMatches(const Record& record, std::size_t size = sizeof(Record)) {
-    std::uint16_t stored = 0;
-    std::memcpy(&stored, &record, sizeof stored);
-    return stored == Utility_getCRC16(reinterpret_cast<const std::uint8_t*>(&record) + 2, size - 2);
+    return bytesCrcMatch(reinterpret_cast<const std::uint8_t*>(&record), size);
 }
 
 // Reads one record layout into copies of the working records.
 class LayoutReader {
 public:
     LayoutReader(RecordSource& source, MenuLayout layout, ProductLibrary& library, ProductGroups_Tag& groups,
-                 ImageList& images)
-        : source_(source), layout_(layout), library_(library), groups_(groups), images_(images) {}
+                 ImageList& images, ReadPictures pictures)
+        : source_(source), layout_(layout), library_(library), groups_(groups), images_(images), pictures_(pictures) {}
 
     // Result of the header step alone, so the caller can fall back to the
     // earlier layout on a CRC mismatch.
@@ -84,11 +89,22 @@ public:
                                             "imageCount is " + std::to_string(imageCount)));
         }
         auto icon = std::make_unique_for_overwrite<Icon>();
-        images_.reserve(imageCount);
+        if (pictures_ == ReadPictures::Decode) {
+            images_.reserve(imageCount);
+        }
         for (int k = 0; k < imageCount; ++k) {
             if (library_.iconOffsets[k] == 0) {
                 return fail(FileResult::failure(messages::kImageListCorrupted,
                                                 "image " + std::to_string(k + 1) + " has no record"));
+            }
+            // A check needs no copy of the icon where the file is in memory.
+            const std::uint8_t* inPlace =
+                pictures_ == ReadPictures::CheckOnly ? source_.bytesAt(library_.iconOffsets[k], sizeof(Icon)) : nullptr;
+            if (inPlace != nullptr) {
+                if (!bytesCrcMatch(inPlace, sizeof(Icon))) {
+                    return fail(FileResult::failure(messages::imageCrc(k + 1)));
+                }
+                continue;
             }
             if (!source_.readAt(library_.iconOffsets[k], icon.get(), sizeof(Icon))) {
                 return fail(cannotRead(messages::imageRecord(k + 1), library_.iconOffsets[k]));
@@ -96,7 +112,9 @@ public:
             if (!crcMatches(*icon)) {
                 return fail(FileResult::failure(messages::imageCrc(k + 1)));
             }
-            images_.appendFromIcon(*icon);
+            if (pictures_ == ReadPictures::Decode) {
+                images_.appendFromIcon(*icon);
+            }
         }
         if (library_.groupsOffset == 0) {
             return fail(FileResult::failure(messages::kNoGroupsRecord));
@@ -107,6 +125,7 @@ public:
         if (!crcMatches(groups_)) {
             return fail(FileResult::failure(messages::kGroupsCrc));
         }
+        const std::uint8_t fileGroupCount = groups_.groupCount;
         if (groups_.groupCount > 0) {
             --groups_.groupCount;  // the file counts the all-recipes group, memory does not
         }
@@ -129,6 +148,7 @@ public:
         result.ok = true;
         result.layout = layout_;
         result.hasLaneRecord = laneRecordRead;
+        result.fileGroupCount = fileGroupCount;
         return result;
     }
 
@@ -161,6 +181,7 @@ private:
     ProductLibrary& library_;
     ProductGroups_Tag& groups_;
     ImageList& images_;
+    ReadPictures pictures_;
 };
 
 // Larger than any menu file the writer makes (423198 bytes with 40 images).
@@ -198,12 +219,19 @@ class MemorySource final : public RecordSource {
 public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool readAt(std::int64_t position, void* destination, std::size_t count) override {
-        if (position < 0 || static_cast<std::uint64_t>(position) > bytes_.size() ||
-            bytes_.size() - static_cast<std::size_t>(position) < count) {
+        const std::uint8_t* bytes = bytesAt(position, count);
+        if (bytes == nullptr) {
             return false;
         }
-        std::memcpy(destination, bytes_.data() + position, count);
+        std::memcpy(destination, bytes, count);
         return true;
+    }
+    const std::uint8_t* bytesAt(std::int64_t position, std::size_t count) override {
+        if (position < 0 || static_cast<std::uint64_t>(position) > bytes_.size() ||
+            bytes_.size() - static_cast<std::size_t>(position) < count) {
+            return nullptr;
+        }
+        return bytes_.data() + position;
     }
     std::uint64_t size() const override { return bytes_.size(); }
 
@@ -219,7 +247,7 @@ ReadResult failedRead(std::string message) {
 
 }  // namespace
 
-ReadResult readMenu(RecordSource& source, const Menu& base) {
+ReadResult readMenu(RecordSource& source, const Menu& base, ReadPictures pictures) {
     // Work on a menu of its own: a file that fails halfway leaves nothing
     // behind, and records the file leaves out keep the base's values. Only
     // what the read may keep is copied from the base: the groups record is
@@ -229,12 +257,12 @@ ReadResult readMenu(RecordSource& source, const Menu& base) {
     copyLibraryRecords(*staged.library, *base.library);
 
     MenuLayout layout = MenuLayout::Current;
-    LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images);
+    LayoutReader current(source, MenuLayout::Current, *staged.library, *staged.groups, staged.images, pictures);
     LayoutReader::HeaderCheck header = current.readHeader();
     if (header == LayoutReader::HeaderCheck::Short) {
         return current.shortHeader();
     }
-    LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images);
+    LayoutReader earlier(source, MenuLayout::Earlier, *staged.library, *staged.groups, staged.images, pictures);
     LayoutReader* reader = &current;
     if (header == LayoutReader::HeaderCheck::CrcMismatch) {
         layout = MenuLayout::Earlier;
@@ -258,7 +286,7 @@ ReadResult readMenu(RecordSource& source, const Menu& base) {
     return result;
 }
 
-ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base) {
+ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base, ReadPictures pictures) {
     OpenError opening;
     const FileHandle file = FileHandle::openForReading(path, opening);
     if (!file) {
@@ -287,13 +315,13 @@ ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base) {
                 "read", displayName(path), error ? errorText(error) : std::string(messages::kChangedWhileRead)));
         }
         MemorySource source(whole);
-        result = readMenu(source, base);
+        result = readMenu(source, base, pictures);
         if (result.ok) {
             result.stamp = FileStamp{true, facts.size, facts.modified, contentHash(whole)};
         }
     } else {
         FileSource source(file, facts.size, path);
-        result = readMenu(source, base);
+        result = readMenu(source, base, pictures);
         if (result.ok && !stampOf(file, result.stamp)) {
             result.stamp = {};
         }
@@ -301,9 +329,9 @@ ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base) {
     return result;
 }
 
-ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base) {
+ReadResult readMenuBytes(std::span<const std::uint8_t> bytes, const Menu& base, ReadPictures pictures) {
     MemorySource source(bytes);
-    return readMenu(source, base);
+    return readMenu(source, base, pictures);
 }
 
 }  // namespace brisa

@@ -4,17 +4,12 @@
 #include <QFile>
 #include <QString>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
 #include <stb_image.h>
 
 // Resources compiled into a static library are only registered if something
 // runs their initialiser, and Q_INIT_RESOURCE has to be used outside any
 // namespace. Registering twice is harmless (Qt ignores a repeat).
 static bool registerBrisaResources() {
-    Q_INIT_RESOURCE(default_images);
     Q_INIT_RESOURCE(app_icons);
     return true;
 }
@@ -23,46 +18,9 @@ namespace brisa {
 
 namespace {
 
-constexpr int kDefaultImageCount = 16;
-
 // Runs at start-up whenever this file is linked in, i.e. whenever a program
-// uses either the pictures or kAppIconResource, so the icon path resolves even
-// before defaultProductImages() has been called.
+// uses kAppIconResource, so the icon path resolves at once.
 const bool resourcesRegistered = registerBrisaResources();
-
-// The pictures are part of the build, so a missing or malformed one is a
-// packaging fault, not something the user could recover from.
-[[noreturn]] void brokenBuild(const QString& path, const char* problem) {
-    std::fprintf(stderr, "built-in picture %s %s\n", qPrintable(path), problem);
-    std::abort();
-}
-
-ProductImage decode(const QString& path) {
-    const QImage source = decodeBuiltInPng(path);
-    if (source.isNull()) {
-        brokenBuild(path, "is missing or unreadable");
-    }
-    if (source.width() != ProductImage::kSide || source.height() != ProductImage::kSide) {
-        brokenBuild(path, "is not 70 x 70");
-    }
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
-    ProductImage image;
-    const std::size_t rowBytes = 3 * static_cast<std::size_t>(ProductImage::kSide);
-    for (int y = 0; y < ProductImage::kSide; ++y) {
-        std::memcpy(image.rgb() + rowBytes * static_cast<std::size_t>(y), rgb.constScanLine(y), rowBytes);
-    }
-    return image;
-}
-
-std::vector<ProductImage> decodeAll() {
-    registerBrisaResources();  // in case this is reached from another file's static initialiser
-    std::vector<ProductImage> images;
-    images.reserve(kDefaultImageCount);
-    for (int key = 1; key <= kDefaultImageCount; ++key) {
-        images.push_back(decode(QStringLiteral(":/lstDefaultProductImages/%1.png").arg(key)));
-    }
-    return images;
-}
 
 }  // namespace
 
@@ -89,11 +47,6 @@ QImage decodeBuiltInPng(const QString& path) {
     // The image owns stb's buffer from here on and frees it with stb.
     return QImage(pixels, width, height, width * wanted, wanted == 3 ? QImage::Format_RGB888 : QImage::Format_RGBA8888,
                   [](void* buffer) { stbi_image_free(buffer); }, pixels);
-}
-
-const std::vector<ProductImage>& defaultProductImages() {
-    static const std::vector<ProductImage> images = decodeAll();
-    return images;
 }
 
 const char* const kAppIconResource = ":/icons/app_icon.png";

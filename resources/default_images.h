@@ -1,18 +1,14 @@
-// The pictures a new menu starts with, and the application icon, compiled
-// into the program so the editor works without any files beside it.
+// The application icon and the program's other built-in PNGs, compiled into
+// the program so the editor works without any files beside it. The default
+// product pictures (defaultProductImages) need no Qt: default_pictures.h.
 #pragma once
 
 #include <QImage>
 #include <QString>
 
-#include <vector>
-
-#include "model/product_image.h"
+#include "resources/default_pictures.h"
 
 namespace brisa {
-
-// The 16 default product pictures in key order ("1.png" .. "16.png"), decoded once.
-const std::vector<ProductImage>& defaultProductImages();
 
 // A PNG compiled into the program (a ":/" path), decoded with stb_image: Qt's
 // image reader would first go through every image format plugin it has, some

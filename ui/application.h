@@ -29,7 +29,8 @@ struct WarmUp {
     std::future<void> finished;
 };
 
-// Called first thing in main(), before the application object.
+// Called in main() before the application object (after the command line,
+// which may end the program at once).
 [[nodiscard]] WarmUp startWarmingUp();
 
 // Qt looks for many of its icons in the desktop's icon themes first: some

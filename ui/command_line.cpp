@@ -26,7 +26,36 @@ CommandLine exitWith(const QString& output) {
     return result;
 }
 
+// The options the toolkit takes out of the command line itself when the
+// application object is made: Qt's (GUI and widgets) and those of its X11
+// platform. The command line is read before that, so that --help and a wrong
+// call need no display; these are accepted here and left to Qt.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    // QGuiApplication
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"reverse", false},
+    {"session", true}, {"qmljsdebugger", true},
+    // QApplication
+    {"style", true}, {"stylesheet", true}, {"widgetcount", false},
+    // the X11 platform
+    {"display", true}, {"geometry", true}, {"title", true}, {"icon", true}, {"name", true},
+    {"visual", true}, {"nograb", false}, {"dograb", false},
+};
+
 }  // namespace
+
+QStringList argumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     // Long options only (the parser's ready-made help and version options
@@ -38,6 +67,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        QCommandLineOption toolkit(QString::fromLatin1(option.name));
+        if (option.takesValue) {
+            toolkit.setValueName(QStringLiteral("VALUE"));
+        }
+        parser.addOption(toolkit);
+    }
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A menu file (.cbr) to open."),
                                  QStringLiteral("[FILE]"));
 

@@ -1,7 +1,9 @@
 // The editor's command line: `brisa-plattor [FILE]`, plus --help and
-// --version. It is read after QApplication has taken its own options
-// (-platform, -style, ...) and before the window is built, so a wrong call
-// ends without a window ever appearing.
+// --version. It is read first thing in main(), before the application object
+// connects to the display: --help, --version and a wrong call are answered
+// without one (in a terminal over ssh, say), and no window ever appears for
+// them. The toolkit's own options (-platform, -style, -display, ...) are
+// accepted and left to the application object.
 #pragma once
 
 #include <QString>
@@ -24,9 +26,13 @@ struct CommandLine {
 // Exit status of a refused command line, as most command-line programs use it.
 inline constexpr int kUsageExitCode = 2;
 
-// `arguments` as QCoreApplication::arguments() gives them: the program
-// first, then what the user typed.
+// `arguments`: the program first, then what the user typed, the toolkit's
+// options included.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// main()'s arguments as text, as QCoreApplication::arguments() reads them;
+// needs no application object.
+QStringList argumentsOf(int argc, const char* const* argv);
 
 class frmMain;
 

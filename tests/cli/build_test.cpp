@@ -107,7 +107,8 @@ Menu groupsMenu() {
     for (int language = 0; language < kLanguageCount; ++language) {
         setName(menu.library->products[4].names[language], kProductNameBytes, names[language]);
         for (int slot = 1; slot < kGroupSlots; ++slot) {
-            setName(menu.groups->groupNames[language][slot], kGroupNameBytes, "G" + std::to_string(slot) + " 夕食");
+            setName(menu.groups->groupNames[language][slot], kGroupNameBytes,
+                    std::string("G").append(std::to_string(slot)) + " 夕食");
         }
     }
     menu.groups->groupCount = 7;
@@ -141,6 +142,7 @@ const std::vector<MenuCase>& menuCases() {
 // build(dump --images(file)) gives the file back byte for byte, and
 // dump(build(document)) gives the document back.
 TEST_F(CliTest, BuildAndDumpRoundTrips) {
+    BRISA_NEEDS_PICTURES();
     for (const MenuCase& c : menuCases()) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
@@ -165,6 +167,7 @@ TEST_F(CliTest, BuildAndDumpRoundTrips) {
 // A file in the earlier layout builds into what the editor saves after
 // opening it: the current layout, with the lanes the editor started with.
 TEST_F(CliTest, BuildWritesTheEarlierLayoutInTheCurrentOne) {
+    BRISA_NEEDS_PICTURES();
     const std::string earlier = withBytes("earlier.cbr", earlierLayoutOf(readBytes(withMenu("groups.cbr", groupsMenu()))));
     cli::LoadedMenu opened = cli::loadMenu(earlier);
     ASSERT_TRUE(opened.result.ok);
@@ -181,6 +184,7 @@ TEST_F(CliTest, BuildWritesTheEarlierLayoutInTheCurrentOne) {
 
 // The files the document names are found next to it, wherever the tool runs.
 TEST_F(CliTest, BuildFindsPicturesRelativeToTheDocument) {
+    BRISA_NEEDS_PICTURES();
     std::filesystem::create_directories(path("work"));
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(path("work"));
@@ -200,6 +204,7 @@ TEST_F(CliTest, BuildFindsPicturesRelativeToTheDocument) {
 }
 
 TEST_F(CliTest, DumpWritesTheSamePicturesAsImagesExport) {
+    BRISA_NEEDS_PICTURES();
     const std::string file = withMenu("pictures.cbr", withPictures(cli::startupMenu(), 12));
     ASSERT_EQ(runTool({"dump", file, "--images", path("dumped")}).status, cli::kExitOk);
     ASSERT_EQ(runTool({"images", "export", file, path("exported")}).status, cli::kExitOk);
@@ -217,6 +222,7 @@ struct BadCase {
 };
 
 TEST_F(CliTest, BuildRefusesBadInputAndWritesNothing) {
+    BRISA_NEEDS_PICTURES();
     const Outcome dumped = runTool({"dump", path("menu.cbr"), "--images", path("pics")});
     ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
     const Json good = Json::parse(dumped.out);
@@ -315,6 +321,7 @@ TEST_F(CliTest, BuildRefusesMalformedJsonAndUnreadableDocuments) {
 
 // A document that is not UTF-8 fails as malformed, not as a garbled name.
 TEST_F(CliTest, BuildRefusesADocumentThatIsNotUtf8) {
+    BRISA_NEEDS_PICTURES();
     std::string text = runTool({"dump", path("menu.cbr"), "--images", path("pics")}).out;
     const std::size_t at = text.find("CHICKEN");
     ASSERT_NE(at, std::string::npos);

@@ -19,6 +19,14 @@
 #include "model/menu.h"
 #include "tests/support/menu_bytes.h"
 
+// For a test that reads or writes picture files: a build without the
+// picture side skips it (ProgramTest checks what such a build says instead).
+#ifdef BRISA_TESTS_WITH_PICTURES
+#define BRISA_NEEDS_PICTURES() static_cast<void>(0)
+#else
+#define BRISA_NEEDS_PICTURES() GTEST_SKIP() << "this build has no picture side"
+#endif
+
 namespace brisa::test {
 
 using cli::Json;

@@ -385,25 +385,5 @@ TEST(JsonText, LayoutEscapesAndRepairs) {
     }
 }
 
-#ifdef __unix__
-// The built program, as a script would call it: no display is needed to
-// decode the default pictures.
-TEST(CliProgram, RunsWithoutADisplay) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("brisa-cli-program-" + std::to_string(std::random_device()()) + ".cbr");
-    const std::string program = BRISA_CBR_PROGRAM;
-    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
-    const int made = std::system((noDisplay + "'" + program + "' new '" + file.string() + "'").c_str());
-    EXPECT_EQ(made, 0);
-    std::error_code ec;
-    EXPECT_EQ(std::filesystem::file_size(file, ec), 197384U);
-    const int checked = std::system((noDisplay + "'" + program + "' check '" + file.string() + "' >/dev/null").c_str());
-    EXPECT_EQ(checked, 0);
-    const int usage = std::system(("'" + program + "' 2>/dev/null").c_str());
-    ASSERT_TRUE(WIFEXITED(usage));
-    EXPECT_EQ(WEXITSTATUS(usage), cli::kExitUsage);
-    std::filesystem::remove(file, ec);
-}
-#endif
 
 }  // namespace

@@ -40,8 +40,9 @@ Menu threeDistinctGroups() {
     ProductGroups_Tag& g = *menu.groups;
     for (int slot = 1; slot <= 3; ++slot) {
         for (int l = 0; l < kLanguageCount; ++l) {
-            setGroupName(g, l, slot, u"G" + std::u16string(1, char16_t(u'0' + slot)) + u"L" +
-                                         std::u16string(1, char16_t(u'0' + l)));
+            setGroupName(g, l, slot,
+                         std::u16string(u"G").append(1, char16_t(u'0' + slot)).append(u"L").append(
+                             1, char16_t(u'0' + l)));
         }
     }
     g.groupEnabled[3] = 1;

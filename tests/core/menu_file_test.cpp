@@ -375,7 +375,21 @@ TEST(MenuReader, GroupCountFromTheFile) {
         const Menu loaded = readOver(file, test::defaultMenu(0), result);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(loaded.groups->groupCount, c.inMemory) << int(c.inFile);
+        EXPECT_EQ(result.fileGroupCount, c.inFile);
     }
+}
+
+// A check reads every record and every icon's CRC as a full read does, and
+// decodes no picture: the menu it gives back has none.
+TEST(MenuReader, CheckingAFileDecodesNoPicture) {
+    const Bytes file = write(test::defaultMenu());
+    const ReadResult read = readMenuBytes(file, test::defaultMenu(0));
+    const ReadResult checked = readMenuBytes(file, test::defaultMenu(2), ReadPictures::CheckOnly);
+    ASSERT_TRUE(read.ok);
+    ASSERT_TRUE(checked.ok);
+    EXPECT_GT(read.menu->images.count(), 0);
+    EXPECT_TRUE(checked.menu->sameRecords(*read.menu));
+    EXPECT_EQ(checked.menu->images.count(), 0);
 }
 
 struct Damage {
@@ -437,6 +451,12 @@ TEST(MenuReader, EveryDamageIsReportedAndGivesNoMenu) {
         EXPECT_EQ(result.message, d.message);
         EXPECT_FALSE(result.detail.empty());
         EXPECT_TRUE(base == before);
+        // A check that decodes no picture finds the same fault.
+        const ReadResult checked = readMenuBytes(file, base, ReadPictures::CheckOnly);
+        EXPECT_FALSE(checked.ok);
+        EXPECT_FALSE(checked.menu.has_value());
+        EXPECT_EQ(checked.message, result.message);
+        EXPECT_EQ(checked.detail, result.detail);
     }
 }
 

@@ -52,8 +52,8 @@ std::string firstPixelNot(const ProductImage& image, const Rgba& colour, int tol
         for (int x = 0; x < kSide; ++x) {
             const Rgba p = image.pixel(x, y);
             if (maxChannelDistance(p, colour) > tolerance) {
-                return "(" + std::to_string(x) + "," + std::to_string(y) + ") is " + std::to_string(p.red) + "," +
-                       std::to_string(p.green) + "," + std::to_string(p.blue);
+                return std::string("(").append(std::to_string(x)) + "," + std::to_string(y) + ") is " +
+                       std::to_string(p.red) + "," + std::to_string(p.green) + "," + std::to_string(p.blue);
             }
         }
     }

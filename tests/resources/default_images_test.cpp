@@ -12,7 +12,7 @@ TEST(DefaultImages, SixteenDistinctOpaquePicturesInKeyOrder) {
     ASSERT_EQ(images.size(), 16U);
     for (int key = 1; key <= 16; ++key) {
         SCOPED_TRACE(key);
-        const QImage png(QStringLiteral(":/lstDefaultProductImages/%1.png").arg(key));
+        const QImage png(QStringLiteral(BRISA_RESOURCES_DIR "/%1.png").arg(key));
         ASSERT_FALSE(png.isNull());
         EXPECT_EQ(png.size(), QSize(70, 70));
         const QImage argb = png.convertToFormat(QImage::Format_ARGB32);
@@ -23,7 +23,7 @@ TEST(DefaultImages, SixteenDistinctOpaquePicturesInKeyOrder) {
             }
         }
         EXPECT_TRUE(opaque);
-        // The decoded picture is the resource's as Qt's own reader sees it,
+        // The compiled-in picture is the file's as Qt's own reader sees it,
         // pixel for pixel.
         const ProductImage& image = images[static_cast<std::size_t>(key - 1)];
         int differing = 0;

@@ -266,7 +266,8 @@ std::vector<ProductBlock> allSlotsBlocks() {
                                            "POPCORN SHRIMP", "BLACKEN STRIPS", "BUTTERFLY SHRMP"};
     for (int i = 2; i < kProductCount; ++i) {
         const std::string name = i < 10 ? std::string(names[static_cast<std::size_t>(i - 2)]) + " " : std::string();
-        blocks.push_back({" " + std::to_string(i + 1) + " " + name + "Product Disabled ", {" Cook Time "}});
+        blocks.push_back(
+            {std::string(" ").append(std::to_string(i + 1)) + " " + name + "Product Disabled ", {" Cook Time "}});
     }
     return blocks;
 }

@@ -1,6 +1,7 @@
-// `brisa-plattor [FILE]`: the real program refuses wrong calls before it builds
-// a window; --help and --version print and end; a FILE given at start-up is
-// opened as File, Open opens a chosen file, failures included.
+// `brisa-plattor [FILE]`: the real program answers --help, --version and wrong
+// calls with no display to connect to, and builds no window for them; a FILE
+// given at start-up is opened as File, Open opens a chosen file, failures
+// included.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -66,9 +67,10 @@ void CommandLineTest::saveChangedMenu(const QString& fileName) {
     QVERIFY(w.window.saveAsNewMenuFile());
 }
 
-// The installed program as a user or a file manager starts it. A call that is
-// refused must end by itself: had it built the window, it would wait in the
-// event loop and never finish.
+// The installed program as a user starts it in a terminal without a display
+// (over ssh, say). Each of these calls must end by itself: had it connected to
+// a display, it would abort; had it built the window, it would wait in the
+// event loop and never finish. The toolkit's own options are accepted.
 void CommandLineTest::realProgram_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -85,6 +87,14 @@ void CommandLineTest::realProgram_data() {
                                      << "brisa-plattor: the file name is empty\n" + kUsage;
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Brisa Plattor 16.00.003\n" << "";
     QTest::newRow("help before a file") << QStringList{"--help", "menu.cbr"} << 0 << "help" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "help" << "";
+    QTest::newRow("toolkit options, then version")
+        << QStringList{"-platform", "xcb", "-style=fusion", "--display", ":9", "-reverse", "--version"} << 0
+        << "Brisa Plattor 16.00.003\n" << "";
+    QTest::newRow("toolkit option, then two files") << QStringList{"-qwindowtitle", "a b", "a.cbr", "b.cbr"} << 2
+                                                    << "" << "brisa-plattor: only one file can be opened\n" + kUsage;
+    QTest::newRow("toolkit option without its value") << QStringList{"-style"} << 2 << ""
+                                                      << "brisa-plattor: Missing value after '-style'.\n" + kUsage;
 }
 
 void CommandLineTest::realProgram() {
@@ -95,9 +105,9 @@ void CommandLineTest::realProgram() {
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Without one Qt warns on standard error, which is compared whole.
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(display));
+    }
     program.setProcessEnvironment(environment);
     program.start(kProgram, arguments);
     QVERIFY(program.waitForStarted());
@@ -125,6 +135,10 @@ void CommandLineTest::fileArgument_data() {
     QTest::newRow("none") << QStringList{} << "";
     QTest::newRow("relative") << QStringList{"menus/fryer 1.cbr"} << "menus/fryer 1.cbr";
     QTest::newRow("after --") << QStringList{"--", "-odd.cbr"} << "-odd.cbr";
+    // Qt takes these itself, values included, once the application is made.
+    QTest::newRow("after toolkit options")
+        << QStringList{"-style", "fusion", "-platform", "offscreen", "-widgetcount", "menu.cbr"} << "menu.cbr";
+    QTest::newRow("before a toolkit option") << QStringList{"menu.cbr", "--qwindowgeometry", "800x600"} << "menu.cbr";
 }
 
 void CommandLineTest::fileArgument() {

@@ -42,7 +42,7 @@ struct Alone {
         } else {
             view = std::make_unique<V>(document, state);
         }
-        QObject::connect(qApp, &QApplication::focusChanged, view.get(), [this](QWidget* old, QWidget* now) {
+        leaving_ = QObject::connect(qApp, &QApplication::focusChanged, view.get(), [this](QWidget* old, QWidget* now) {
             for (const InputEditor& e : editors()) {
                 if (hasFocusWithin(e.widget, old) && !hasFocusWithin(e.widget, now) && !e.widget->isHidden()) {
                     e.leave();
@@ -63,8 +63,18 @@ struct Alone {
             return view->inputEditors();
         }
     }
+    ~Alone() {
+        // The view's destructor still moves the focus; by then it is no
+        // longer a V, so the leave handling must not reach it.
+        QObject::disconnect(leaving_);
+    }
+    Alone(const Alone&) = delete;
+    Alone& operator=(const Alone&) = delete;
     Bytes saved() const { return buildMenuFile(document.menu()); }
     Product& product(int index) { return document.menuForTesting().library->products[index]; }
+
+private:
+    QMetaObject::Connection leaving_;
 };
 
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center()); }
