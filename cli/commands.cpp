@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <span>
 
 #include "cli/images_command.h"
@@ -11,7 +12,9 @@
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
 #include "cli/picture_files.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
+#include "model/display_text.h"
 #include "model/utility.h"
 #include "cli/messages.h"
 #include "resources/default_pictures.h"
@@ -45,6 +48,7 @@ const std::vector<CommandSyntax>& commandSyntaxes() {
         {"diff", {"--json"}, {}},
         {"lint", {}, {}},
         {"images", {}, {}},
+        {"sheet", {"--all-products"}, {"-o", "--language", "--paper"}},
     };
     return syntaxes;
 }
@@ -164,6 +168,58 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
     return kExitOk;
 }
 
+std::string languageList() {
+    std::string list;
+    for (const char* name : kLanguageNames) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+// Everything about the arguments and the menu is settled before the picture
+// side is loaded: a usage error or an unreadable menu is reported without Qt.
+int runSheet(const Arguments& given, std::ostream& out, std::ostream& err) {
+    const auto output = given.values.find("-o");
+    if (given.files.size() != 1 || output == given.values.end()) {
+        return usageError(err, "sheet takes one MENU.cbr and -o FILE");
+    }
+    SheetRequest request;
+    if (const auto language = given.values.find("--language"); language != given.values.end()) {
+        request.language = languageIndexNamed(language->second);
+        if (request.language < 0) {
+            return usageError(err, "unknown language '" + language->second + "' (" + languageList() + ")");
+        }
+    }
+    if (const auto paper = given.values.find("--paper"); paper != given.values.end()) {
+        const std::optional<sheet::Paper> named = sheet::paperNamed(paper->second);
+        if (!named) {
+            return usageError(err, "unknown paper '" + paper->second + "' (a4 or letter)");
+        }
+        request.paper = *named;
+    }
+    request.allProducts = given.has("--all-products");
+    const std::string& file = given.files[0];
+    Menu menu = startupRecords();
+    const ReadResult read = openMenu(file, menu);
+    if (!read.ok) {
+        err << checkLine(file, read) << '\n';
+        return kExitFailed;
+    }
+    const PictureLayer* pictures = requirePictures("sheet", err);
+    if (pictures == nullptr) {
+        return kExitFailed;
+    }
+    // The name without its folder, as a technician knows the file.
+    request.fileName = displayName(pathFromUtf8(file).filename());
+    const FileResult written = pictures->writeSheet(menu, request, output->second);
+    if (!written.ok) {
+        err << kProgramName << ": " << displayText(written) << '\n';
+        return kExitFailed;
+    }
+    out.flush();
+    return kExitOk;
+}
+
 }  // namespace
 
 Menu startupMenu() { return Menu::startup(defaultProductImages()); }
@@ -261,6 +317,11 @@ std::string usageText() {
            "                          import each PICTURE (BMP, JPEG, GIF, PNG) as the editor\n"
            "                          does and append it to the images of MENU; all or none\n"
            "  images export MENU DIR  write each image of MENU as DIR/00.png, DIR/01.png, ...\n"
+           "  sheet MENU -o FILE [--language NAME] [--paper a4|letter] [--all-products]\n"
+           "                          write the printable sheet of MENU (products, groups,\n"
+           "                          lanes) as a PDF; names in language NAME (default\n"
+           "                          English), paper A4 (default) or Letter; with\n"
+           "                          --all-products, also the products switched off\n"
            "\n"
            "Options:\n"
            "  -h, --help              show this text\n"
@@ -318,6 +379,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (command == "images") {
         return runImages(given.files, out, err);
+    }
+    if (command == "sheet") {
+        return runSheet(given, out, err);
     }
     if (command == "lint") {
         if (given.files.empty()) {

@@ -23,6 +23,7 @@
 #include <stb_image_resize.h>
 
 #include "imaging/image_import.h"
+#include "menufile/file_access.h"
 #include "menufile/messages.h"
 #include "menufile/safe_file.h"
 #include "model/display_text.h"
@@ -483,16 +484,6 @@ void drawHeader(QPainter& painter, double width, const QString& fileName, const 
 
 }  // namespace
 
-std::optional<Paper> paperNamed(std::string_view name) {
-    if (sameNameIgnoringCase(name, "a4")) {
-        return Paper::A4;
-    }
-    if (sameNameIgnoringCase(name, "letter")) {
-        return Paper::Letter;
-    }
-    return std::nullopt;
-}
-
 int paintSheet(const Menu& menu, const SheetOptions& options, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -561,7 +552,7 @@ FileResult writeSheetPdf(const std::filesystem::path& path, const Menu& menu, co
                          Paper paper) {
     const QByteArray pdf = sheetPdf(menu, options, paper);
     if (pdf.isEmpty()) {
-        return FileResult::failure(messages::couldNot("write", path.string(), kPdfNotMade));
+        return FileResult::failure(messages::couldNot("write", displayName(path), kPdfNotMade));
     }
     return replaceFileContents(path, reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                static_cast<std::size_t>(pdf.size()));

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string_view>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,15 +12,11 @@
 
 #include "menufile/file_result.h"
 #include "model/menu.h"
+#include "sheet/paper.h"
 
 class QPagedPaintDevice;
 
 namespace brisa::sheet {
-
-enum class Paper { A4, Letter };
-
-// "a4" or "letter", in any letter case.
-std::optional<Paper> paperNamed(std::string_view name);
 
 struct SheetOptions {
     int language = 0;          // 0..9: the language of the product and group names

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -183,6 +185,22 @@ QStringList QtDialogs::openFileNames(const QString& filter) { return chosenFiles
 
 QString QtDialogs::saveFileName(const QString& filter, const QString& suggested) {
     return chosenFiles(files_.forSaving(filter, suggested)).value(0);
+}
+
+std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,
+                                                      const std::function<void(QPrinter&)>& paint) {
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [&paint](QPrinter* target) { paint(*target); });
+    // Large enough to read a page; the preview fits the page into it.
+    preview->resize(900, 1000);
+    return preview;
+}
+
+// Its Print button opens the system's print dialog (QPrintDialog) and, once
+// accepted there, prints and closes the preview as accepted.
+bool QtDialogs::print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    return makePrintPreview(parent_, printer, paint)->exec() == QDialog::Accepted;
 }
 
 }  // namespace brisa

@@ -10,9 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
+class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace brisa {
@@ -61,6 +64,11 @@ public:
     // `suggested`: the path the save dialog starts with (its folder, its
     // name filled in); "" leaves the start to the platform.
     virtual QString saveFileName(const QString& filter, const QString& suggested = {}) = 0;
+
+    // The print dialog with a preview of the pages `paint` draws on `printer`:
+    // it paints the preview, and the pages again for the printer the user
+    // chooses from the system's print dialog. True when they were printed.
+    virtual bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The boxes QtDialogs shows, built but not yet shown. A message box without
@@ -73,6 +81,10 @@ std::unique_ptr<QMessageBox> makeChoiceBox(QWidget* parent, const QString& text,
 // The index `box` (built by makeChoiceBox, then shown) was answered with.
 int chosenIndex(const QMessageBox& box);
 std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested);
+// The preview QtDialogs::print shows: each time it needs the pages it calls
+// `paint` on the printer as the user has set it up.
+std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter& printer,
+                                                      const std::function<void(QPrinter&)>& paint);
 
 // Hands every call on to the Dialogs it holds. The window owns one and gives
 // it to its views and dialogs, so that whatever is put in it later (a test's
@@ -98,6 +110,9 @@ public:
     QStringList openFileNames(const QString& filter) override { return dialogs_->openFileNames(filter); }
     QString saveFileName(const QString& filter, const QString& suggested) override {
         return dialogs_->saveFileName(filter, suggested);
+    }
+    bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        return dialogs_->print(printer, paint);
     }
 
 private:
@@ -141,6 +156,7 @@ public:
     QString openFileName(const QString& filter) override;
     QStringList openFileNames(const QString& filter) override;
     QString saveFileName(const QString& filter, const QString& suggested) override;
+    bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QWidget* parent_;

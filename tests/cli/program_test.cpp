@@ -95,6 +95,8 @@ TEST_F(ProgramTest, CommandsWithoutPicturesLoadNoPictureOrGuiLibrary) {
         {"dump", path("menu.cbr")},
         {"diff", path("menu.cbr"), path("new.cbr")},
         {"lint", path("menu.cbr")},
+        // Settled before the picture side is needed: the menu it cannot read.
+        {"sheet", path("absent.cbr"), "-o", path("menu.pdf")},
     };
     for (const std::vector<std::string>& args : commands) {
         SCOPED_TRACE(args[0]);
@@ -130,6 +132,14 @@ TEST_F(ProgramTest, PictureCommandsLoadThePictureSideAndPrintOnlyTheirOwnLines) 
     ASSERT_EQ(errLines.size(), 1U) << added.err;
     EXPECT_TRUE(errLines[0].starts_with("brisa-cbr: " + path("cut.png") + ": ")) << errLines[0];
     EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+
+    // The sheet draws text without any display (none is set here), and
+    // nothing of Qt's reaches the terminal.
+    const Run sheet = program({"sheet", path("menu.cbr"), "-o", path("menu.pdf")});
+    EXPECT_EQ(sheet.status, cli::kExitOk) << sheet.err;
+    EXPECT_EQ(sheet.err, "");
+    EXPECT_EQ(sheet.out, "");
+    EXPECT_EQ(fileText(path("menu.pdf")).rfind("%PDF-", 0), 0U);
 }
 #else
 // Without Qt there is no picture side: a picture command says so.

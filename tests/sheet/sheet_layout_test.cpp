@@ -2,6 +2,7 @@
 // foot of a page.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "sheet/sheet_layout.h"
@@ -30,6 +31,8 @@ const PaginationCase kCases[] = {
     {"a heading before a block taller than a page goes with it", {{30, false}, {20, true}, {150, false}},
      {0, 1, 1}},
 };
+
+void PrintTo(const PaginationCase& c, std::ostream* out) { *out << c.name; }
 
 class Pagination : public ::testing::TestWithParam<PaginationCase> {};
 

@@ -23,51 +23,18 @@
 #include "sheet/menu_sheet.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/support/large_menu.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace brisa::sheet {
 namespace {
 
+using test::commandOutput;
+using test::shellQuoted;
 using test::TempDir;
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-// Standard output of a shell command; the test fails when it does not exit with 0.
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        out.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
-    return out;
-}
-
-// Every run of white space as one blank, with one blank in front, so that a
-// value can be looked for as " Cook Time 02:00" however poppler broke lines.
-std::string squeezed(const std::string& text) {
-    std::string out = " ";
-    for (const char c : text) {
-        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
-        if (!blank) {
-            out += c;
-        } else if (out.back() != ' ') {
-            out += ' ';
-        }
-    }
-    return out;
-}
-
-struct PrintedSheet {
+struct PrintedSheet : test::PdfText {
     std::filesystem::path file;
-    std::vector<std::string> pages;  // each page's text in drawing order, squeezed
-    std::string info;                // pdfinfo's report
 };
 
 PrintedSheet print(const TempDir& dir, const Menu& menu, const SheetOptions& options, Paper paper = Paper::A4) {
@@ -75,21 +42,8 @@ PrintedSheet print(const TempDir& dir, const Menu& menu, const SheetOptions& opt
     sheet.file = dir / "sheet.pdf";
     const FileResult written = writeSheetPdf(sheet.file, menu, options, paper);
     EXPECT_TRUE(written.ok) << written.detail;
-    sheet.info = run("pdfinfo " + quoted(sheet.file));
-    // -raw keeps the order in which things were drawn; pages end in a form feed.
-    std::istringstream text(run("pdftotext -raw -enc UTF-8 " + quoted(sheet.file) + " -"));
-    for (std::string page; std::getline(text, page, '\f');) {
-        sheet.pages.push_back(squeezed(page));
-    }
-    if (!sheet.pages.empty() && sheet.pages.back() == " ") {
-        sheet.pages.pop_back();
-    }
+    static_cast<test::PdfText&>(sheet) = test::readPdfText(sheet.file);
     return sheet;
-}
-
-int pdfPages(const PrintedSheet& sheet) {
-    const std::size_t at = sheet.info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(sheet.info.c_str() + at + 6);
 }
 
 std::size_t occurrences(const std::string& text, const std::string& piece) {
@@ -339,7 +293,7 @@ TEST(SheetPages, EveryPageHasTheHeaderAndTheSizeOfItsPaper) {
         options.printedAt = QDateTime(QDate(2025, 3, 14), QTime(9, 30));
         const PrintedSheet sheet = print(dir, test::largeMenu(), options, paper.paper);
         EXPECT_NE(sheet.info.find(paper.size), std::string::npos) << sheet.info;
-        const int pages = pdfPages(sheet);
+        const int pages = sheet.pageCount();
         ASSERT_EQ(static_cast<std::size_t>(pages), sheet.pages.size());
         // 40 products, seven groups and eight lane tables: a handful of pages.
         EXPECT_GE(pages, 4);
@@ -365,10 +319,7 @@ TEST(SheetPages, AMenuNeverSavedSaysSoInsteadOfAFileName) {
 TEST(SheetGroupsAndLanes, ShowEachGroupsStateMembersAndTwelveLanes) {
     const TempDir dir;
     const PrintedSheet sheet = print(dir, test::largeMenu(), SheetOptions{});
-    std::string all;
-    for (const std::string& page : sheet.pages) {
-        all += page;
-    }
+    const std::string all = sheet.all();
     // Group 3 is ON; its members are the products i with i % 7 == 2 or (i + 3) % 7 == 2.
     EXPECT_NE(all.find(" MENU GROUPS "), std::string::npos);
     EXPECT_NE(all.find(" 3 GROUP3 Group ON 3 ITEM03 EN DROP 7 ITEM07 EN DROP 10 ITEM10 EN DROP 14 ITEM14 EN DROP "
@@ -385,7 +336,7 @@ TEST(SheetGroupsAndLanes, ShowEachGroupsStateMembersAndTwelveLanes) {
 
     // On paper the lanes stand as on the controller: lanes 1 to 6 on the
     // left, 7 to 12 on the right, two to a row.
-    const std::string layout = run("pdftotext -layout -enc UTF-8 " + quoted(sheet.file) + " -");
+    const std::string layout = commandOutput("pdftotext -layout -enc UTF-8 " + shellQuoted(sheet.file) + " -");
     std::istringstream lines(layout);
     std::vector<std::vector<int>> rows;
     const std::regex laneCaption("Lane ([0-9]+)");
@@ -409,10 +360,7 @@ TEST(SheetGroupsAndLanes, ALaneTheListCannotOfferSaysWhatItHolds) {
     library.lanes.laneProduct[0][5] = 41;         // no such product
     const TempDir dir;
     const PrintedSheet sheet = print(dir, menu, SheetOptions{});
-    std::string all;
-    for (const std::string& page : sheet.pages) {
-        all += page;
-    }
+    const std::string all = sheet.all();
     EXPECT_NE(all.find(" ALL RECIPE Lane 1 1 CHICKEN 1-5 DROP Lane 2 1 CHICKEN 1-5 DROP Lane 3 holds 2, not offered "
                        "Lane 4 holds 2, not offered Lane 5 Lane 6 holds 41, not offered Lane 7 "),
               std::string::npos)
@@ -432,14 +380,11 @@ TEST(SheetFonts, EveryFontIsEmbeddedAndKanaAndCyrillicComeBack) {
     SheetOptions options;
     options.language = 7;
     const PrintedSheet sheet = print(dir, menu, options);
-    std::string all;
-    for (const std::string& page : sheet.pages) {
-        all += page;
-    }
+    const std::string all = sheet.all();
     EXPECT_NE(all.find(" 1 БЛЮДО01 ФРИ "), std::string::npos);
     EXPECT_NE(all.find(" 3 ケース3 Group ON "), std::string::npos);
 
-    const std::string fonts = run("pdffonts " + quoted(sheet.file));
+    const std::string fonts = commandOutput("pdffonts " + shellQuoted(sheet.file));
     std::istringstream lines(fonts);
     std::string line;
     std::getline(lines, line);  // column names
@@ -515,7 +460,7 @@ TEST(SheetPictures, EachProductShowsItsOwnPictureAtPrintResolution) {
     const PrintedSheet sheet = print(dir, menu, SheetOptions{});
     // 48 points at 300 pixels per inch: 200 pixels a side, scaled smoothly
     // from the 70 x 70 picture rather than left to the viewer to enlarge.
-    std::istringstream list(run("pdfimages -list -f 1 -l 1 " + quoted(sheet.file)));
+    std::istringstream list(commandOutput("pdfimages -list -f 1 -l 1 " + shellQuoted(sheet.file)));
     std::string line;
     std::getline(list, line);
     std::getline(list, line);
@@ -535,7 +480,7 @@ TEST(SheetPictures, EachProductShowsItsOwnPictureAtPrintResolution) {
     ASSERT_GE(images, 5);
 
     // In drawing order: product 1 shows picture 0 (white), product n picture n - 1.
-    run("pdfimages -f 1 -l 1 " + quoted(sheet.file) + " " + quoted(dir / "image"));
+    commandOutput("pdfimages -f 1 -l 1 " + shellQuoted(sheet.file) + " " + shellQuoted(dir / "image"));
     for (int i = 0; i < images; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "image-%03d.ppm", i);

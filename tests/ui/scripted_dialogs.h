@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,13 @@ public:
     QStringList fileDialogFilters;
     // The path each save dialog was to start with.
     QStringList saveSuggestions;
+    // Answers for the coming print dialogs, in order: the PDF file the
+    // pages are printed to, or "" for a cancelled dialog. The pages are
+    // painted only when printed, as they would be for a real printer.
+    QQueue<QString> printouts;
+    // The printer's document name at each print dialog.
+    QStringList printedDocuments;
+
     // Dialogs that found no scripted answer.
     QStringList unexpected;
 
@@ -121,6 +129,22 @@ public:
     QString saveFileName(const QString& filter, const QString& suggested) override {
         saveSuggestions << suggested;
         return nextFile("save", filter);
+    }
+
+    bool print(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        printedDocuments << printer.docName();
+        if (printouts.isEmpty()) {
+            fail(QStringLiteral("print dialog for \"%1\" without a scripted answer").arg(printer.docName()));
+            return false;
+        }
+        const QString file = printouts.dequeue();
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        paint(printer);
+        return true;
     }
 
     QStringList messageTexts() const {
