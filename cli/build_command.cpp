@@ -1,7 +1,6 @@
-#include <fstream>
-#include <sstream>
-
+#include "cli/json_document.h"
 #include "cli/menu_commands.h"
+#include "cli/picture_files.h"
 #include "cli/menu_json.h"
 #include "cli/messages.h"
 #include "menufile/menu_writer.h"
@@ -10,12 +9,6 @@ namespace brisa::cli {
 
 namespace {
 
-// nlohmann's messages start with their own tag ("[json.exception.parse_error.101] ").
-std::string withoutTag(const std::string& what) {
-    const std::size_t end = what.rfind("] ", what.find(' '));
-    return what.starts_with("[json.exception.") && end != std::string::npos ? what.substr(end + 2) : what;
-}
-
 // The picture files a document names, through the editor's import.
 bool loadPictures(const std::filesystem::path& folder, const std::vector<std::string>& files, ImageList& images,
                   std::string& error) {
@@ -23,13 +16,10 @@ bool loadPictures(const std::filesystem::path& folder, const std::vector<std::st
     const PictureLayer* pictures = nullptr;
     for (std::size_t k = 0; k < files.size(); ++k) {
         const std::filesystem::path file = folder / files[k];  // an absolute name stays as it is
-        const std::string where = "images[" + std::to_string(k) + "].file: " +
-                                  Json(files[k]).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
-        // As `images add`: a named pipe would keep the build waiting.
-        std::error_code ec;
-        const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
-        if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
-            error = where + kNotARegularFile;
+        const std::string where = "images[" + std::to_string(k) + "].file: " + shortValue(Json(files[k])) + ": ";
+        // As `images add`: the system's reason, and no waiting on a pipe.
+        if (const std::string problem = pictureFileProblem(file.string()); !problem.empty()) {
+            error = where + problem;
             return false;
         }
         std::string why;
@@ -50,20 +40,11 @@ bool loadPictures(const std::filesystem::path& folder, const std::vector<std::st
 }  // namespace
 
 std::optional<Menu> menuFromDocument(const std::string& jsonFile, std::string& error) {
-    std::ifstream in(jsonFile, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        error = "cannot be read";
+    const std::optional<Json> document = readJsonDocument(jsonFile, error);
+    if (!document) {
         return std::nullopt;
     }
-    Json document;
-    try {
-        document = Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        error = "not valid JSON: " + withoutTag(e.what());
-        return std::nullopt;
-    }
-    std::optional<MenuDescription> description = menuFromJson(document, error);
+    std::optional<MenuDescription> description = menuFromJson(*document, error);
     if (!description) {
         return std::nullopt;
     }
@@ -75,13 +56,18 @@ std::optional<Menu> menuFromDocument(const std::string& jsonFile, std::string& e
 }
 
 int runBuild(const std::string& jsonFile, const std::string& output, std::ostream& out, std::ostream& err) {
+    // Writing over the document would replace it with the menu's bytes.
+    if (sameFile(jsonFile, output)) {
+        err << kProgramName << ": " << output << ": " << messages::kOutputIsInput << '\n';
+        return kExitFailed;
+    }
     std::string error;
     std::optional<Menu> menu = menuFromDocument(jsonFile, error);
     if (!menu) {
         err << jsonFile << ": " << error << '\n';
         return kExitFailed;
     }
-    const FileResult written = writeMenuFile(output, *menu->library, *menu->groups, menu->images);
+    const FileResult written = writeMenuFile(output, *menu);
     if (!written.ok) {
         err << kProgramName << ": " << (written.message.empty() ? written.detail : written.message) << '\n';
         return kExitFailed;

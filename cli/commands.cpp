@@ -14,7 +14,10 @@
 #include "cli/picture_files.h"
 #include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
+#include "menufile/safe_file.h"
 #include "model/display_text.h"
+#include "model/group_rules.h"
+#include "ui/messages.h"
 #include "model/utility.h"
 #include "cli/messages.h"
 #include "resources/default_pictures.h"
@@ -32,25 +35,105 @@ int usageError(std::ostream& err, const std::string& problem) {
     return kExitUsage;
 }
 
-// What each command accepts: flags, and options that take a value.
+// What each command accepts, and its help.
 struct CommandSyntax {
     const char* name;
     std::vector<std::string> flags;
     std::vector<std::string> valueOptions;
+    const char* synopsis;  // after "brisa-cbr "
+    const char* summary;   // the overview's lines for it
+    const char* help;      // its own --help, after the usage line
 };
 
 const std::vector<CommandSyntax>& commandSyntaxes() {
     static const std::vector<CommandSyntax> syntaxes = {
-        {"new", {}, {}},
-        {"check", {"--json"}, {}},
-        {"dump", {}, {"--images"}},
-        {"build", {}, {"-o"}},
-        {"diff", {"--json"}, {}},
-        {"lint", {}, {}},
-        {"images", {}, {}},
-        {"sheet", {"--all-products"}, {"-o", "--language", "--paper"}},
+        {"new", {}, {}, "new FILE",
+         "write the menu the editor holds right after start-up to FILE",
+         "Writes the menu the editor holds right after start-up (the default menu,\n"
+         "17 images, the default lanes) to FILE, replacing it only once complete.\n"},
+        {"check", {"--json"}, {}, "check [--json] FILE...",
+         "read each FILE as the editor's Open does: \"FILE: ok\" or \"FILE: failed: REASON\"",
+         "Reads each FILE as the editor's Open does, checking every record's CRC,\n"
+         "and prints \"FILE: ok\" or \"FILE: failed: REASON\" per file.\n"
+         "\n"
+         "  --json   one JSON object per line instead: file, ok, message, detail\n"
+         "\n"
+         "Exit status: 0 when every FILE was read, 1 otherwise, 2 on a usage error.\n"},
+        {"dump", {}, {"--images", "-o"}, "dump FILE [--images DIR] [-o OUT]",
+         "print the menu read from FILE as one JSON document",
+         "Prints the menu read from FILE as one JSON document (see cli/README.md for\n"
+         "its schema).\n"
+         "\n"
+         "  --images DIR   also write each picture as DIR/00.png, DIR/01.png, ... and\n"
+         "                 name the files in the document\n"
+         "  -o OUT         write the document to OUT instead of standard output; the\n"
+         "                 picture paths are then relative to OUT's folder, as build\n"
+         "                 reads them\n"
+         "\n"
+         "Exit status: 0 on success, 1 when FILE cannot be read or a file not\n"
+         "written, 2 on a usage error.\n"},
+        {"build", {}, {"-o"}, "build MENU.json -o FILE",
+         "write the menu that MENU.json describes to FILE",
+         "Writes the menu that MENU.json describes (the schema of dump, pictures from\n"
+         "the PNG files it names, relative to its folder) to FILE. A document with a\n"
+         "fault writes nothing: the first fault is printed as JSON path and reason.\n"
+         "\n"
+         "Exit status: 0 on success, 1 on a fault or when FILE cannot be written,\n"
+         "2 on a usage error.\n"},
+        {"diff", {"--json"}, {}, "diff [--json] A B",
+         "print each field whose value differs between the menus A and B",
+         "Prints each field whose value differs between the menu files A and B, one\n"
+         "\"PATH: OLD -> NEW\" per line, in the dump's order.\n"
+         "\n"
+         "  --json   one JSON object per line instead: path, old, new\n"
+         "\n"
+         "Exit status: 0 when the menus are equal, 1 when they differ, 2 when a file\n"
+         "cannot be read or on a usage error.\n"},
+        {"lint", {}, {}, "lint FILE...",
+         "print each value the editor's rules would refuse or the controller cannot use",
+         "Prints each value of each FILE that the editor's rules would refuse or the\n"
+         "controller cannot use, one \"FILE: PATH = VALUE: RULE\" per line.\n"
+         "\n"
+         "Exit status: 0 when every FILE is clean, 1 with findings, 2 when a file\n"
+         "cannot be read or on a usage error.\n"},
+        {"set", {}, {}, "set FILE PATH=VALUE...",
+         "change fields of FILE in place, with the editor's rules",
+         "Changes fields of the menu file FILE in place, each as the editor's control\n"
+         "for it does, with the editor's rules and side effects, and saves FILE as the\n"
+         "editor's Save does. PATH as diff prints it (products[3].cookTemp,\n"
+         "groups.groupNames[0][1], lanes[0][4]); VALUE as dump shows it (340,\n"
+         "\"FRIES\\nLARGE\"). The changes apply in the order given; when one is refused,\n"
+         "the editor's warning is printed and nothing is written.\n"
+         "\n"
+         "Exit status: 0 when every change was made, 1 when one was refused or FILE\n"
+         "cannot be read or written, 2 on a usage error.\n"},
+        {"images", {}, {}, "images add MENU PICTURE...\n       brisa-cbr images export MENU DIR",
+         "add pictures to MENU as the editor does; write MENU's pictures as PNG files",
+         "images add: imports each PICTURE (BMP, JPEG, GIF, PNG) as the editor's Add\n"
+         "Image does and appends it to the images of MENU; all or nothing.\n"
+         "images export: writes each image of MENU as DIR/00.png, DIR/01.png, ...\n"
+         "\n"
+         "Exit status: 0 on success, 1 when a menu, picture or folder could not be read\n"
+         "or written or the images do not fit, 2 on a usage error.\n"},
+        {"sheet", {"--all-products"}, {"-o", "--language", "--paper"},
+         "sheet MENU -o FILE [--language NAME] [--paper a4|letter] [--all-products]",
+         "write the printable sheet of MENU (products, groups, lanes) as a PDF",
+         "Writes the printable sheet of MENU (products, groups, lanes) as a PDF to FILE.\n"
+         "\n"
+         "  --language NAME   names in language NAME (default English)\n"
+         "  --paper a4|letter paper A4 (default) or Letter\n"
+         "  --all-products    also the products switched off\n"
+         "\n"
+         "Exit status: 0 on success, 1 when MENU cannot be read or FILE not written,\n"
+         "2 on a usage error.\n"},
     };
     return syntaxes;
+}
+
+const CommandSyntax* findCommand(const std::string& name) {
+    const auto& syntaxes = commandSyntaxes();
+    const auto found = std::find_if(syntaxes.begin(), syntaxes.end(), [&](const CommandSyntax& s) { return name == s.name; });
+    return found == syntaxes.end() ? nullptr : &*found;
 }
 
 // A command's arguments: its flags, its options with their values and its
@@ -103,13 +186,22 @@ int runNew(const std::vector<std::string>& files, std::ostream& out, std::ostrea
         return usageError(err, "new takes exactly one FILE");
     }
     Menu menu = startupMenu();
-    const FileResult result = writeMenuFile(files[0], *menu.library, *menu.groups, menu.images);
+    const FileResult result = writeMenuFile(files[0], menu);
     if (!result.ok) {
         err << kProgramName << ": " << displayText(result) << '\n';
         return kExitFailed;
     }
     out.flush();
     return kExitOk;
+}
+
+// A count the reader could not take (see lint) is worth a word even though
+// the file reads: the editor shows no user groups for it.
+void noteGroupCount(ReadResult& result) {
+    const int inFile = result.fileGroupCount;
+    if (result.ok && (inFile == 0 || inFile > kMaxUserGroups + 1)) {
+        result.detail = std::string("groups.groupCount: ") + messages::groupCountInFile(inFile);
+    }
 }
 
 int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out) {
@@ -121,7 +213,8 @@ int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out
     // all the editor's Open checks of them.
     Menu menu;
     for (const std::string& file : files) {
-        const ReadResult result = openMenu(file, menu, ReadPictures::CheckOnly);
+        ReadResult result = openMenu(file, menu, ReadPictures::CheckOnly);
+        noteGroupCount(result);
         out << (json ? checkJson(file, result) : checkLine(file, result)) << '\n';
         if (!result.ok) {
             status = kExitFailed;
@@ -131,12 +224,29 @@ int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out
     return status;
 }
 
-int runDump(const std::vector<std::string>& files, const std::string& picturesFolder, std::ostream& out,
-            std::ostream& err) {
+// Where `file` is seen from `folder`: relative when both are, or both are
+// absolute; as given otherwise.
+std::string pathFrom(const std::filesystem::path& folder, const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path absoluteFile = std::filesystem::absolute(file, ec);
+    const std::filesystem::path absoluteFolder = std::filesystem::absolute(folder, ec);
+    if (ec || std::filesystem::path(file).is_absolute()) {
+        return file;
+    }
+    const std::filesystem::path relative = absoluteFile.lexically_normal().lexically_relative(absoluteFolder.lexically_normal());
+    return relative.empty() ? file : relative.generic_string();
+}
+
+int runDump(const std::vector<std::string>& files, const std::string& picturesFolder, const std::string& output,
+            std::ostream& out, std::ostream& err) {
     if (files.size() != 1) {
         return usageError(err, "dump takes exactly one FILE");
     }
     const std::string& file = files[0];
+    if (!output.empty() && sameFile(file, output)) {
+        err << kProgramName << ": " << output << ": " << messages::kOutputIsMenu << '\n';
+        return kExitFailed;
+    }
     // The document shows each picture's CRC only: the pictures are decoded
     // just for --images.
     const LoadedMenu loaded = loadMenu(file, picturesFolder.empty() ? ReadPictures::CheckOnly : ReadPictures::Decode);
@@ -159,12 +269,27 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
             err << kProgramName << ": " << error << '\n';
             return kExitFailed;
         }
+        // build reads them relative to the document's folder: the current
+        // one on standard output, OUT's with -o.
+        const std::filesystem::path documentFolder =
+            output.empty() ? std::filesystem::path(".") : std::filesystem::path(output).parent_path();
         for (std::size_t k = 0; k < images.size(); ++k) {
-            images[k].file = pictureFiles[k];
+            images[k].file = output.empty() ? pictureFiles[k] : pathFrom(documentFolder, pictureFiles[k]);
         }
     }
-    out << formatJson(menuJson(loaded.menu, loaded.result.layout, loaded.result.hasLaneRecord, images)) << '\n';
-    out.flush();
+    const std::string document =
+        formatJson(menuJson(loaded.menu, loaded.result.layout, loaded.result.hasLaneRecord, images)) + '\n';
+    if (output.empty()) {
+        out << document;
+        out.flush();
+        return kExitOk;
+    }
+    const FileResult written = replaceFileContents(output, reinterpret_cast<const std::uint8_t*>(document.data()),
+                                                   document.size());
+    if (!written.ok) {
+        err << kProgramName << ": " << displayText(written) << '\n';
+        return kExitFailed;
+    }
     return kExitOk;
 }
 
@@ -274,7 +399,10 @@ LoadedMenu loadMenu(const std::string& file, ReadPictures pictures) {
 }
 
 std::string checkLine(const std::string& file, const FileResult& result) {
-    return file + (result.ok ? ": ok" : ": failed: " + displayText(result));
+    if (result.ok) {
+        return file + (result.detail.empty() ? ": ok" : ": ok; " + result.detail);
+    }
+    return file + ": failed: " + displayText(result);
 }
 
 std::string checkJson(const std::string& file, const FileResult& result) {
@@ -290,47 +418,49 @@ std::string dumpJson(const Menu& menu, const ReadResult& result, const std::vect
 }
 
 std::string usageText() {
-    return "Usage: brisa-cbr COMMAND [ARGUMENTS]\n"
-           "\n"
-           "Writes, checks and shows the .cbr menu files of the fryer controller.\n"
-           "\n"
-           "Commands:\n"
-           "  new FILE                write the menu the editor holds right after start-up\n"
-           "                          (default menu, 17 images, default lanes) to FILE\n"
-           "  check [--json] FILE...  read each FILE as the editor's Open does and print\n"
-           "                          \"FILE: ok\" or \"FILE: failed: REASON\"; with --json,\n"
-           "                          one JSON object per line: file, ok, message, detail\n"
-           "  dump FILE [--images DIR]\n"
-           "                          print the menu read from FILE as one JSON document;\n"
-           "                          with --images, also write each picture as DIR/NN.png\n"
-           "                          and name the files in the document\n"
-           "  build MENU.json -o FILE\n"
-           "                          write the menu that MENU.json describes (the schema\n"
-           "                          of dump, pictures from the PNG files it names) to FILE\n"
-           "  diff [--json] A B       print each field whose value differs between the\n"
-           "                          menus A and B, \"PATH: OLD -> NEW\"; with --json,\n"
-           "                          one JSON object per line: path, old, new\n"
-           "  lint FILE...            print each value of each FILE that the editor's rules\n"
-           "                          would refuse or the controller cannot use, one\n"
-           "                          \"FILE: PATH = VALUE: RULE\" per line\n"
-           "  images add MENU PICTURE...\n"
-           "                          import each PICTURE (BMP, JPEG, GIF, PNG) as the editor\n"
-           "                          does and append it to the images of MENU; all or none\n"
-           "  images export MENU DIR  write each image of MENU as DIR/00.png, DIR/01.png, ...\n"
-           "  sheet MENU -o FILE [--language NAME] [--paper a4|letter] [--all-products]\n"
-           "                          write the printable sheet of MENU (products, groups,\n"
-           "                          lanes) as a PDF; names in language NAME (default\n"
-           "                          English), paper A4 (default) or Letter; with\n"
-           "                          --all-products, also the products switched off\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help              show this text\n"
-           "  --                      treat every later argument as a FILE\n"
-           "\n"
-           "Exit status: 0 on success, 1 when a file could not be written or read,\n"
-           "2 on a usage error. diff: 0 when the menus are equal, 1 when they differ,\n"
-           "2 when a file cannot be read or on a usage error. lint: 0 when every FILE\n"
-           "is clean, 1 with findings, 2 when a file cannot be read or on a usage error.\n";
+    std::string text =
+        "Usage: brisa-cbr COMMAND [ARGUMENTS]\n"
+        "       brisa-cbr COMMAND --help\n"
+        "       brisa-cbr --version\n"
+        "\n"
+        "Writes, checks, changes and shows the .cbr menu files of the fryer controller.\n"
+        "\n"
+        "Commands:\n";
+    for (const CommandSyntax& syntax : commandSyntaxes()) {
+        std::string synopsis = syntax.synopsis;
+        for (std::size_t at = synopsis.find("       brisa-cbr "); at != std::string::npos;
+             at = synopsis.find("       brisa-cbr ", at)) {
+            synopsis.replace(at, 17, "  ");
+        }
+        text += "  " + synopsis + "\n      " + syntax.summary + "\n";
+    }
+    text +=
+        "\n"
+        "Options:\n"
+        "  -h, --help   show this text; after a COMMAND, that command's help\n"
+        "  --version    show the version\n"
+        "  --           treat every later argument as a FILE\n"
+        "\n"
+        "Exit status: 0 on success, 1 when a file could not be written or read or a\n"
+        "change was refused, 2 on a usage error; diff and lint use 1 for \"differ\"\n"
+        "and \"findings\" and 2 for a file that cannot be read.\n";
+    return text;
+}
+
+std::string commandHelp(const std::string& command) {
+    const CommandSyntax* syntax = findCommand(command);
+    if (syntax == nullptr) {
+        return usageText();
+    }
+    return std::string("Usage: brisa-cbr ") + syntax->synopsis + "\n\n" + syntax->help +
+           "\n\"--\" ends the options. See cli/README.md for examples.\n";
+}
+
+std::string versionText() { return std::string(kProgramName) + " " + kVersionText + "\n"; }
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -343,19 +473,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << usageText();
         return kExitOk;
     }
+    if (command == "--version") {
+        out << versionText();
+        return kExitOk;
+    }
+    const CommandSyntax* syntax = findCommand(command);
     const std::span<const std::string> rest = std::span<const std::string>(args).subspan(1);
     for (const std::string& arg : rest) {
         if (arg == "--") {
             break;
         }
         if (isHelp(arg)) {
-            out << usageText();
+            out << (syntax != nullptr ? commandHelp(command) : usageText());
             return kExitOk;
         }
     }
-    const auto& syntaxes = commandSyntaxes();
-    const auto syntax = std::find_if(syntaxes.begin(), syntaxes.end(), [&](const CommandSyntax& s) { return command == s.name; });
-    if (syntax == syntaxes.end()) {
+    if (syntax == nullptr) {
         return usageError(err, "unknown command '" + command + "'");
     }
     std::string problem;
@@ -368,7 +501,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (command == "dump") {
         const auto pictures = given.values.find("--images");
-        return runDump(given.files, pictures == given.values.end() ? std::string() : pictures->second, out, err);
+        const auto output = given.values.find("-o");
+        return runDump(given.files, pictures == given.values.end() ? std::string() : pictures->second,
+                       output == given.values.end() ? std::string() : output->second, out, err);
+    }
+    if (command == "set") {
+        if (given.files.size() < 2) {
+            return usageError(err, "set takes a FILE and at least one PATH=VALUE");
+        }
+        return runSet(given.files[0], std::vector<std::string>(given.files.begin() + 1, given.files.end()), err);
     }
     if (command == "build") {
         const auto output = given.values.find("-o");

@@ -20,9 +20,6 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a file could not be written or read
 inline constexpr int kExitUsage = 2;
 
-// What a picture file that is a named pipe or socket is refused with.
-inline constexpr const char* kNotARegularFile = "not a regular file";
-
 // The menu the editor holds right after start-up: the default menu with its
 // 17 images and the default lane assignments.
 Menu startupMenu();
@@ -47,8 +44,8 @@ bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vect
 
 // A menu file as dump, diff and build see it: read into the start-up menu,
 // with each icon's CRC as the file holds it. With ReadPictures::CheckOnly
-// the pictures are checked but not decoded: `menu.images` holds the white
-// image only.
+// the pictures are checked but not decoded: `menu.images` is empty, and
+// `config.imageCount` tells how many the file holds.
 struct LoadedMenu {
     Menu menu;
     ReadResult result;  // not ok when the file could not be read
@@ -68,7 +65,15 @@ std::string checkJson(const std::string& file, const FileResult& result);
 // icon record as the file holds it, one per image.
 std::string dumpJson(const Menu& menu, const ReadResult& result, const std::vector<std::uint16_t>& iconCrcs);
 
+// The overview of every command (--help), one command's help (COMMAND
+// --help), and the version line (--version).
 std::string usageText();
+std::string commandHelp(const std::string& command);
+std::string versionText();
+
+// Whether `a` and `b` name one file, through symbolic or hard links; false
+// when either does not exist.
+bool sameFile(const std::string& a, const std::string& b);
 
 // Runs the tool on `args` (the arguments after the program name) and returns
 // the exit status.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "cli/messages.h"
 #include "menufile/menu_writer.h"
 #include "model/product_image.h"
 
@@ -22,12 +23,6 @@ int failed(std::ostream& err, const std::string& text) {
 int usage(std::ostream& err, const std::string& problem) {
     err << kProgramName << ": " << problem << '\n' << "Try 'brisa-cbr --help' for more information.\n";
     return kExitUsage;
-}
-
-bool isPipeOrSocket(const std::string& path) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(path, ec).type();
-    return type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket;
 }
 
 // All or nothing: a script cannot see half a result, so the menu file is
@@ -53,8 +48,10 @@ int addImages(const std::string& menuFile, const std::vector<std::string>& pictu
     }
     const int first = menu.images.count();
     for (const std::string& picture : pictures) {
-        if (isPipeOrSocket(picture)) {
-            return failed(err, picture + ": " + kNotARegularFile + "; nothing added");
+        // The system's reason for a file that cannot be read; a named pipe
+        // would keep the tool waiting.
+        if (const std::string problem = pictureFileProblem(picture); !problem.empty()) {
+            return failed(err, picture + ": " + problem + "; nothing added");
         }
         const PictureImport imported = layer->importPicture(picture);
         if (!imported.image) {
@@ -74,6 +71,9 @@ int addImages(const std::string& menuFile, const std::vector<std::string>& pictu
 }
 
 int exportImages(const std::string& menuFile, const std::string& folder, std::ostream& err) {
+    if (folder.empty()) {
+        return failed(err, messages::kEmptyFolderName);
+    }
     Menu menu = startupRecords();
     const ReadResult read = openMenu(menuFile, menu);
     if (!read.ok) {

@@ -56,4 +56,25 @@ std::string formatJson(const Json& value) {
     return out;
 }
 
+std::string shortText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t cut = limit;
+    // Back to the start of a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string shortValue(const Json& value, std::size_t limit) {
+    return shortText(value.dump(-1, ' ', false, Json::error_handler_t::replace), limit);
+}
+
+std::string memberPath(const std::string& path, const std::string& key) {
+    const std::string shown = shortText(key);
+    return path.empty() ? shown : path + "." + shown;
+}
+
 }  // namespace brisa::cli

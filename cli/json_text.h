@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -17,5 +18,15 @@ using Json = nlohmann::ordered_json;
 // not UTF-8 (a file name can hold one) becomes U+FFFD, so the result is
 // always valid JSON. No line break at the end.
 std::string formatJson(const Json& value);
+
+// At most `limit` bytes of `text`, cut at a character boundary and marked
+// with "..." and the full length: a 5 MB value is not echoed whole.
+std::string shortText(std::string_view text, std::size_t limit = 80);
+
+// `value` as one line of JSON, cut as shortText does.
+std::string shortValue(const Json& value, std::size_t limit = 80);
+
+// "products[3]" + "cookTemp" -> "products[3].cookTemp"; the key cut short.
+std::string memberPath(const std::string& path, const std::string& key);
 
 }  // namespace brisa::cli

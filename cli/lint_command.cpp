@@ -3,8 +3,10 @@
 
 #include "cli/menu_commands.h"
 #include "cli/menu_json.h"
+#include "cli/messages.h"
 #include "model/charset.h"
 #include "model/group_rules.h"
+#include "model/menu_checks.h"
 #include "model/name_rules.h"
 #include "model/utility.h"
 #include "model/value_rules.h"
@@ -17,24 +19,26 @@ namespace brisa::cli {
 
 namespace {
 
-std::string codePoint(char16_t c) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-    return text;
-}
-
 std::string element(const std::string& path, int index) { return path + "[" + std::to_string(index) + "]"; }
 
 class Linter {
 public:
-    explicit Linter(const Menu& menu) : menu_(menu), library_(*menu.library), groups_(*menu.groups) {}
+    Linter(const Menu& menu, const LintFacts& facts)
+        : facts_(facts), library_(*menu.library), groups_(*menu.groups) {}
 
     std::vector<Finding> run() {
         for (int i = 0; i < kProductCount; ++i) {
             product(i);
         }
+        groupCount();
+        groupStates();
         groupNames();
-        lanes();
+        memberships();
+        if (facts_.hasLaneRecord) {
+            lanes();
+        } else {
+            add("lanes", nullptr, messages::kNoLaneRecord);
+        }
         return std::move(findings_);
     }
 
@@ -74,7 +78,7 @@ private:
             value(stepPath + ".flex", step.flex, checkSensitivity(step.flex));
         }
         value(path + ".filterCount", p.filterCount, checkFilterCount(p.filterCount));
-        if (p.imageIndex >= menu_.images.count()) {
+        if (p.imageIndex >= library_.config.imageCount) {
             add(path + ".imageIndex", p.imageIndex, kImageIndexInvalid);
         }
         for (int a = 0; a < kShakeCount; ++a) {
@@ -82,7 +86,70 @@ private:
             value(element(path + ".shakes", a) + ".time", time, checkAlarm(p, a, time));
         }
         value(path + ".instantOn", p.instantOn, checkHoldTime(p.instantOn));
+        for (const Step1Field field : step1Differences(p)) {
+            static constexpr const char* kKeys[] = {"time", "temp", "flex"};
+            const CookSegment& step = p.segments[0];
+            const std::uint32_t stored = field == Step1Field::Time ? step.time
+                                         : field == Step1Field::Temp ? step.temp
+                                                                      : step.flex;
+            add(path + ".segments[0]." + kKeys[static_cast<int>(field)], stored, messages::kStep1Differs);
+        }
         disabled_ = false;
+    }
+
+    // The count as the file holds it: the reader takes one that leaves no
+    // room for the all-recipes group or names more user groups than there are
+    // slots as a damaged list, and reads no user groups at all.
+    void groupCount() {
+        if (facts_.fileGroupCount >= 0 && (facts_.fileGroupCount == 0 || facts_.fileGroupCount > kMaxUserGroups + 1)) {
+            add("groups.groupCount", groups_.groupCount, messages::groupCountInFile(facts_.fileGroupCount));
+        }
+    }
+
+    void groupStates() {
+        for (const GroupStateFinding& f : checkGroupStates(groups_)) {
+            const std::string path = element("groups.groupEnabled", f.slot);
+            const std::uint8_t stored = groups_.groupEnabled[f.slot];
+            switch (f.fault) {
+            case GroupStateFault::NotOnOrOff:
+                add(path, stored, messages::kGroupStateNotOnOrOff);
+                break;
+            case GroupStateFault::SecondOn:
+                add(path, stored, messages::secondGroupOn(f.firstOn));
+                break;
+            case GroupStateFault::OnWithoutGroup:
+                add(path, stored, messages::kGroupOnWithoutGroup);
+                break;
+            }
+        }
+    }
+
+    void memberships() {
+        for (const MembershipFinding& f : checkMemberships(library_, groups_)) {
+            const std::string path = element("products", f.product) + ".groupMask";
+            const std::uint8_t mask = library_.products[f.product].groupMask;
+            switch (f.fault) {
+            case MembershipFault::NotInAllRecipes:
+                add(path, mask, messages::kNotInAllRecipes);
+                break;
+            case MembershipFault::SwitchedOffInGroup:
+                add(path, mask, messages::switchedOffInGroups(slotsOf(f.bits)));
+                break;
+            case MembershipFault::InMissingGroup:
+                add(path, mask, messages::inMissingGroups(slotsOf(f.bits)));
+                break;
+            }
+        }
+    }
+
+    static std::vector<int> slotsOf(std::uint8_t bits) {
+        std::vector<int> slots;
+        for (int slot = 0; slot < kGroupSlots; ++slot) {
+            if ((bits & (1u << slot)) != 0) {
+                slots.push_back(slot);
+            }
+        }
+        return slots;
     }
 
     void productName(int i, int language) {
@@ -94,7 +161,7 @@ private:
             add(path, shown, "more than " + std::to_string(kNameMaxLines) + " lines");
         }
         if (const auto at = NameRules_firstUnmappedCharacter(text, language)) {
-            add(path, shown, "the character " + codePoint(text[*at]) + " is not in the character set");
+            add(path, shown, messages::notInCharacterSet(text[*at]));
         }
         const std::optional<int> other = NameRules_findDuplicate(library_, i, language, field);
         if (other && *other < i) {  // reported once, at the later product
@@ -119,7 +186,12 @@ private:
                         std::string("\"").append(shown.get<std::string>()) + "\"" + kGroupNameReservedAfter);
                     break;
                 case GroupNameCheck::Duplicated:
-                    add(path, shown, kGroupNameDuplicated);
+                    // Reported once, at the later group, as product names are.
+                    if (const int other = earlierGroupNamed(slot, language); other > 0) {
+                        add(path, shown,
+                            std::string(kGroupNameDuplicated) + " (as " +
+                                element(element("groups.groupNames", language), other) + ")");
+                    }
                     break;
                 case GroupNameCheck::TooLong:
                 case GroupNameCheck::NoGroup:
@@ -130,10 +202,20 @@ private:
                     return !KorvoCharSet_isCharMapped(c, static_cast<std::uint8_t>(language));
                 });
                 if (unmapped != text.end()) {
-                    add(path, shown, "the character " + codePoint(*unmapped) + " is not in the character set");
+                    add(path, shown, messages::notInCharacterSet(*unmapped));
                 }
             }
         }
+    }
+
+    int earlierGroupNamed(int slot, int language) const {
+        const auto& names = groups_.groupNames[language];
+        for (int other = 1; other < slot; ++other) {
+            if (std::equal(std::begin(names[other]), std::end(names[other]), std::begin(names[slot]))) {
+                return other;
+            }
+        }
+        return 0;
     }
 
     void lanes() {
@@ -152,9 +234,13 @@ private:
                 }
             }
         }
+        for (const LaneFinding& f : lanesOutsideTheirGroup(library_, groups_)) {
+            const std::uint8_t number = library_.lanes.laneProduct[f.block][f.lane];
+            add(element(element("lanes", f.block), f.lane), number, messages::notInLaneGroup(number, f.block));
+        }
     }
 
-    const Menu& menu_;
+    LintFacts facts_;
     const ProductLibrary& library_;
     const ProductGroups_Tag& groups_;
     bool disabled_ = false;
@@ -171,7 +257,7 @@ std::string trimmed(std::string text) {
 
 }  // namespace
 
-std::vector<Finding> lintMenu(const Menu& menu) { return Linter(menu).run(); }
+std::vector<Finding> lintMenu(const Menu& menu, const LintFacts& facts) { return Linter(menu, facts).run(); }
 
 std::string findingLine(const std::string& file, const Finding& finding) {
     return file + ": " + finding.path + " = " + finding.value.dump(-1, ' ', false, Json::error_handler_t::replace) +
@@ -182,13 +268,15 @@ int runLint(const std::vector<std::string>& files, std::ostream& out, std::ostre
     bool unreadable = false;
     bool found = false;
     for (const std::string& file : files) {
-        const LoadedMenu loaded = loadMenu(file);
+        // No picture is decoded: lint looks at the records only.
+        const LoadedMenu loaded = loadMenu(file, ReadPictures::CheckOnly);
         if (!loaded.result.ok) {
             err << checkLine(file, loaded.result) << '\n';
             unreadable = true;
             continue;
         }
-        for (const Finding& finding : lintMenu(loaded.menu)) {
+        const LintFacts facts{loaded.result.hasLaneRecord, loaded.result.fileGroupCount};
+        for (const Finding& finding : lintMenu(loaded.menu, facts)) {
             out << findingLine(file, finding) << '\n';
             found = true;
         }

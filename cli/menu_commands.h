@@ -54,8 +54,15 @@ struct Finding {
     bool productDisabled = false;
 };
 
+// What the reader saw of the file besides the menu: whether it has a lane
+// record, and its group count as it holds it (-1: not known).
+struct LintFacts {
+    bool hasLaneRecord = true;
+    int fileGroupCount = -1;
+};
+
 // Every finding of `menu`, in record order.
-std::vector<Finding> lintMenu(const Menu& menu);
+std::vector<Finding> lintMenu(const Menu& menu, const LintFacts& facts = {});
 
 // "FILE: products[3].cookTemp = 400: Value is out of valid range! ..."; a
 // line break of the editor's text becomes a blank.
@@ -64,5 +71,10 @@ std::string findingLine(const std::string& file, const Finding& finding);
 // Lints every file: 0 when all are clean, 1 with findings, 2 when a file
 // cannot be read (its check line goes to `err`, the others are still linted).
 int runLint(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// Changes fields of `file` in place, each "PATH=VALUE" as the editor's
+// control for it would, and saves it as the editor's Save does: all of them
+// or, at the first refusal, none (its text goes to `err`, status 1).
+int runSet(const std::string& file, const std::vector<std::string>& changes, std::ostream& err);
 
 }  // namespace brisa::cli

@@ -1,7 +1,6 @@
 #include "cli/menu_json.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -145,7 +144,7 @@ struct Fault {
 
 std::string describe(const Json& value) {
     if (value.is_string() || value.is_number() || value.is_boolean() || value.is_null()) {
-        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return shortValue(value);
     }
     return std::string("an ") + value.type_name();
 }
@@ -157,12 +156,10 @@ std::string element(const std::string& path, std::size_t index) { return path + 
 template <typename T>
 T readNumber(const Json& value, const std::string& path, std::uint64_t highest = std::numeric_limits<T>::max()) {
     const std::string range = "0.." + std::to_string(highest);
-    if (!value.is_number()) {
-        fail(path, "expected a number in " + range + ", found " + describe(value));
-    }
+    // 340.0 and 3.4e2 are numbers, but not as dump writes them: the field
+    // holds a whole number.
     if (!value.is_number_integer()) {
-        const double number = value.get<double>();
-        fail(path, describe(value) + (number == std::floor(number) ? " is outside " + range : " is not a whole number"));
+        fail(path, "expected a whole number in " + range + ", found " + describe(value));
     }
     const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= highest
                                                     : value.get<std::int64_t>() >= 0 &&
@@ -224,7 +221,7 @@ void expectKeys(const Json& value, const std::string& path, const std::vector<st
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (std::find(expected.begin(), expected.end(), it.key()) == expected.end() &&
             std::find(ignored.begin(), ignored.end(), it.key()) == ignored.end()) {
-            fail(member(path, it.key()), "unknown key");
+            fail(memberPath(path, it.key()), "unknown key");
         }
     }
     for (const std::string& key : expected) {
@@ -309,6 +306,13 @@ LaneProducts startupLanes() {
 
 MenuDescription readDocument(const Json& document) {
     expectKeys(document, "", {"config", "products", "groups", "lanes", "images"}, {"layout"});
+    // Read-only, but of the type dump gives it.
+    if (document.contains("layout")) {
+        const Json& layout = document["layout"];
+        if (!layout.is_string() || (layout != "current" && layout != "earlier")) {
+            fail("layout", "expected \"current\" or \"earlier\", found " + describe(layout));
+        }
+    }
     MenuDescription result;
     ProductLibrary& library = *result.menu.library;
     ProductGroups_Tag& groups = *result.menu.groups;
@@ -357,6 +361,9 @@ MenuDescription readDocument(const Json& document) {
     for (std::size_t k = 0; k < images.size(); ++k) {
         const std::string path = element("images", k);
         expectKeys(images[k], path, {"file"}, {"crc"});
+        if (images[k].contains("crc")) {
+            readNumber<std::uint16_t>(images[k]["crc"], member(path, "crc"));
+        }
         const Json& file = images[k]["file"];
         if (!file.is_string() || file.get_ref<const std::string&>().empty()) {
             fail(member(path, "file"), "expected the name of a PNG file, found " + describe(file));

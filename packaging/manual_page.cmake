@@ -2,8 +2,8 @@
 # manual pages:
 #   cmake -DPROGRAM=<program> -DVERSION_FROM=<brisa-plattor> -DNAME=<what it is>
 #         -DINCLUDE=<file.h2m> -DOUTPUT=<page.1.gz> -P manual_page.cmake
-# The version is the one `brisa-plattor --version` prints (brisa-cbr has no
-# --version of its own; both programs are one product with one version).
+# The version is the one `brisa-plattor --version` prints (both programs are
+# one product with one version; brisa-cbr --version prints the same).
 foreach(variable PROGRAM VERSION_FROM NAME INCLUDE OUTPUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "manual_page.cmake: ${variable} is not set")

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_document.h"
 #include "cli/menu_commands.h"
+#include "cli/messages.h"
 #include "cli/picture_files.h"
 #include "model/korvo_menus.h"
 #include "tests/cli/cli_fixture.h"
@@ -237,13 +239,22 @@ TEST_F(CliTest, BuildRefusesBadInputAndWritesNothing) {
         {"unknown top key", [](Json& d) { d["menu"] = 1; }, "menu: unknown key"},
         {"missing part", [](Json& d) { d.erase("groups"); }, "groups: missing"},
         {"wrong type", [](Json& d) { d["products"][3]["cookTemp"] = "340"; },
-         "products[3].cookTemp: expected a number in 0..65535, found \"340\""},
+         "products[3].cookTemp: expected a whole number in 0..65535, found \"340\""},
         {"not whole", [](Json& d) { d["products"][3]["cookTemp"] = 340.5; },
-         "products[3].cookTemp: 340.5 is not a whole number"},
+         "products[3].cookTemp: expected a whole number in 0..65535, found 340.5"},
+        {"whole, written as a fraction", [](Json& d) { d["products"][3]["cookTemp"] = 340.0; },
+         "products[3].cookTemp: expected a whole number in 0..65535, found 340.0"},
+        {"layout of another type", [](Json& d) { d["layout"] = 5; },
+         "layout: expected \"current\" or \"earlier\", found 5"},
+        {"crc of another type", [](Json& d) { d["images"][1]["crc"] = "x"; },
+         "images[1].crc: expected a whole number in 0..65535, found \"x\""},
+        {"a long value is cut", [](Json& d) { d["products"][3]["cookTemp"] = std::string(100000, '9'); },
+         "products[3].cookTemp: expected a whole number in 0..65535, found \"" + std::string(79, '9') +
+             "... (100002 bytes)"},
         {"above its field", [](Json& d) { d["products"][3]["cookTemp"] = 70000; },
          "products[3].cookTemp: 70000 is outside 0..65535"},
         {"far above its field", [](Json& d) { d["products"][3]["holdTime"] = 1e30; },
-         "products[3].holdTime: 1e+30 is outside 0..65535"},
+         "products[3].holdTime: expected a whole number in 0..65535, found 1e+30"},
         {"below its field", [](Json& d) { d["products"][0]["segments"][2]["flex"] = -1; },
          "products[0].segments[2].flex: -1 is outside 0..255"},
         {"more groups than slots", [](Json& d) { d["groups"]["groupCount"] = 8; },
@@ -276,12 +287,14 @@ TEST_F(CliTest, BuildRefusesBadInputAndWritesNothing) {
         {"image index", [](Json& d) { d["products"][5]["imageIndex"] = 17; },
          "products[5].imageIndex: 17 is beyond the image list (images[0..16])"},
         {"missing picture", [&](Json& d) { d["images"][3]["file"] = path("pics/99.png"); },
-         "images[3].file: \"" + path("pics/99.png") + "\": *"},
+         "images[3].file: \"" + path("pics/99.png") + "\": No such file or directory"},
+        {"folder for a picture", [&](Json& d) { d["images"][3]["file"] = path("pics"); },
+         "images[3].file: \"" + path("pics") + "\": Is a directory"},
         {"undecodable picture", [&](Json& d) { d["images"][4]["file"] = path("bad.png"); },
          "images[4].file: \"" + path("bad.png") + "\": *"},
 #ifdef __unix__
         {"named pipe for a picture", [&](Json& d) { d["images"][5]["file"] = path("pipe"); },
-         "images[5].file: \"" + path("pipe") + "\": " + cli::kNotARegularFile},
+         "images[5].file: \"" + path("pipe") + "\": " + cli::messages::kNotARegularFile},
 #endif
         {"not an object", [](Json& d) { d = Json::array(); }, "(document): expected an object, found an array"},
     };
@@ -315,7 +328,7 @@ TEST_F(CliTest, BuildRefusesMalformedJsonAndUnreadableDocuments) {
         << broken.err;
     const Outcome absent = runTool({"build", path("absent.json"), "-o", path("out.cbr")});
     EXPECT_EQ(absent.status, cli::kExitFailed);
-    EXPECT_EQ(absent.err, path("absent.json") + ": cannot be read\n");
+    EXPECT_EQ(absent.err, path("absent.json") + ": cannot be read: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(path("out.cbr")));
 }
 
@@ -331,6 +344,62 @@ TEST_F(CliTest, BuildRefusesADocumentThatIsNotUtf8) {
     EXPECT_EQ(built.status, cli::kExitFailed);
     EXPECT_TRUE(built.err.starts_with(path("latin.json") + ": not valid JSON: ")) << built.err;
     EXPECT_FALSE(std::filesystem::exists(path("out.cbr")));
+}
+
+// Documents made to hurt: each is refused before any tree is built or any
+// byte written, with its message and status 1, and the output left as it was.
+TEST_F(CliTest, BuildRefusesHostileDocuments) {
+    const std::string dumped = runTool({"dump", path("menu.cbr")}).out;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string twice = dumped;
+    twice.replace(twice.find("\"cookTemp\": 340,"), 16, "\"cookTemp\": 70000, \"cookTemp\": 340,");
+#ifdef __unix__
+    ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0600), 0);  // nobody ever writes into it
+#endif
+    struct Hostile {
+        const char* what;
+        std::string document;  // written to doc.json; empty: none written
+        std::string input;
+        std::string output;
+        std::string error;
+    };
+    const std::string doc = path("doc.json");
+    const std::string out = path("out.cbr");
+    std::filesystem::create_symlink(doc, path("link.json"));
+    const std::vector<Hostile> cases = {
+        {"deep nesting", "{\"config\": " + deep + "}", doc, out,
+         doc + ": config[0][0][0][0]: nested deeper than a menu document goes (5 levels)"},
+        {"deep nesting at the top", deep, doc, out,
+         doc + ": [0][0][0][0][0]: nested deeper than a menu document goes (5 levels)"},
+        {"duplicate key", twice, doc, out, doc + ": products[0].cookTemp: key given twice"},
+        {"duplicate top key", "{\"lanes\": null, \"lanes\": null}", doc, out, doc + ": lanes: key given twice"},
+        {"oversize", dumped + std::string(cli::kMaxDocumentBytes, ' '), doc, out,
+         doc + ": larger than a menu document may be (" + std::to_string(cli::kMaxDocumentBytes) + " bytes at most)"},
+        {"output is the input", dumped, doc, doc,
+         "brisa-cbr: " + doc + ": is the document itself; choose another output file"},
+        {"output is a link to the input", dumped, doc, path("link.json"),
+         "brisa-cbr: " + path("link.json") + ": is the document itself; choose another output file"},
+#ifdef __unix__
+        {"named pipe", "", path("pipe.json"), out, path("pipe.json") + ": not a regular file"},
+#endif
+        {"folder", "", folder_.string(), out, folder_.string() + ": cannot be read: Is a directory"},
+    };
+    const Bytes old = {'o', 'l', 'd'};
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.document.empty()) {
+            writeBytes(doc, Bytes(c.document.begin(), c.document.end()));
+        }
+        if (c.output != doc && c.output != path("link.json")) {
+            writeBytes(c.output, old);
+        }
+        const Bytes before = readBytes(c.output);
+        const Outcome built = runTool({"build", c.input, "-o", c.output});
+        EXPECT_EQ(built.status, cli::kExitFailed);
+        EXPECT_EQ(built.out, "");
+        EXPECT_EQ(built.err, c.error + "\n");
+        EXPECT_EQ(readBytes(c.output), before);
+    }
 }
 
 }  // namespace

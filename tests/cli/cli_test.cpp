@@ -163,36 +163,41 @@ TEST(CliUsage, ErrorsAndHelp) {
     struct Case {
         std::vector<std::string> args;
         int status;
-        bool usageOnStdout;
+        std::string help;  // on standard output; empty: an error on standard error
     };
+    const std::string overview = cli::usageText();
     const std::vector<Case> cases = {
-        {{}, cli::kExitUsage, false},
-        {{"--help"}, cli::kExitOk, true},
-        {{"-h"}, cli::kExitOk, true},
-        {{"check", "--help"}, cli::kExitOk, true},
-        {{"frobnicate", "x.cbr"}, cli::kExitUsage, false},
-        {{"--json", "x.cbr"}, cli::kExitUsage, false},
-        {{"check"}, cli::kExitUsage, false},
-        {{"check", "--json"}, cli::kExitUsage, false},
-        {{"check", "--xml", "x.cbr"}, cli::kExitUsage, false},
-        {{"new"}, cli::kExitUsage, false},
-        {{"new", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
-        {{"new", "--json", "a.cbr"}, cli::kExitUsage, false},
-        {{"dump"}, cli::kExitUsage, false},
-        {{"dump", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
-        {{"dump", "a.cbr", "--images"}, cli::kExitUsage, false},
-        {{"dump", "a.cbr", "--images", "p", "--images", "q"}, cli::kExitUsage, false},
-        {{"build", "a.json"}, cli::kExitUsage, false},
-        {{"build", "-o", "a.cbr"}, cli::kExitUsage, false},
-        {{"build", "a.json", "b.json", "-o", "a.cbr"}, cli::kExitUsage, false},
-        {{"build", "a.json", "-o"}, cli::kExitUsage, false},
-        {{"build", "a.json", "--json", "-o", "a.cbr"}, cli::kExitUsage, false},
-        {{"diff", "a.cbr"}, cli::kExitUsage, false},
-        {{"lint"}, cli::kExitUsage, false},
-        {{"lint", "--json", "a.cbr"}, cli::kExitUsage, false},
-        {{"diff", "a.cbr", "b.cbr", "c.cbr"}, cli::kExitUsage, false},
-        {{"diff", "--xml", "a.cbr", "b.cbr"}, cli::kExitUsage, false},
-        {{"diff", "a.cbr", "--help"}, cli::kExitOk, true},
+        {{}, cli::kExitUsage, ""},
+        {{"--help"}, cli::kExitOk, overview},
+        {{"-h"}, cli::kExitOk, overview},
+        {{"--version"}, cli::kExitOk, "brisa-cbr 16.00.003\n"},
+        {{"check", "--help"}, cli::kExitOk, cli::commandHelp("check")},
+        {{"set", "--help"}, cli::kExitOk, cli::commandHelp("set")},
+        {{"set", "a.cbr"}, cli::kExitUsage, ""},
+        {{"images", "export", "a.cbr", ""}, cli::kExitFailed, ""},
+        {{"frobnicate", "x.cbr"}, cli::kExitUsage, ""},
+        {{"--json", "x.cbr"}, cli::kExitUsage, ""},
+        {{"check"}, cli::kExitUsage, ""},
+        {{"check", "--json"}, cli::kExitUsage, ""},
+        {{"check", "--xml", "x.cbr"}, cli::kExitUsage, ""},
+        {{"new"}, cli::kExitUsage, ""},
+        {{"new", "a.cbr", "b.cbr"}, cli::kExitUsage, ""},
+        {{"new", "--json", "a.cbr"}, cli::kExitUsage, ""},
+        {{"dump"}, cli::kExitUsage, ""},
+        {{"dump", "a.cbr", "b.cbr"}, cli::kExitUsage, ""},
+        {{"dump", "a.cbr", "--images"}, cli::kExitUsage, ""},
+        {{"dump", "a.cbr", "--images", "p", "--images", "q"}, cli::kExitUsage, ""},
+        {{"build", "a.json"}, cli::kExitUsage, ""},
+        {{"build", "-o", "a.cbr"}, cli::kExitUsage, ""},
+        {{"build", "a.json", "b.json", "-o", "a.cbr"}, cli::kExitUsage, ""},
+        {{"build", "a.json", "-o"}, cli::kExitUsage, ""},
+        {{"build", "a.json", "--json", "-o", "a.cbr"}, cli::kExitUsage, ""},
+        {{"diff", "a.cbr"}, cli::kExitUsage, ""},
+        {{"lint"}, cli::kExitUsage, ""},
+        {{"lint", "--json", "a.cbr"}, cli::kExitUsage, ""},
+        {{"diff", "a.cbr", "b.cbr", "c.cbr"}, cli::kExitUsage, ""},
+        {{"diff", "--xml", "a.cbr", "b.cbr"}, cli::kExitUsage, ""},
+        {{"diff", "a.cbr", "--help"}, cli::kExitOk, cli::commandHelp("diff")},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -202,8 +207,8 @@ TEST(CliUsage, ErrorsAndHelp) {
         SCOPED_TRACE(shown);
         const Outcome outcome = runTool(c.args);
         EXPECT_EQ(outcome.status, c.status);
-        if (c.usageOnStdout) {
-            EXPECT_EQ(outcome.out, cli::usageText());
+        if (!c.help.empty()) {
+            EXPECT_EQ(outcome.out, c.help);
             EXPECT_EQ(outcome.err, "");
         } else {
             EXPECT_EQ(outcome.out, "");

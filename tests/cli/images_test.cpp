@@ -14,6 +14,7 @@
 #include "cli/commands.h"
 #include "cli/images_command.h"
 #include "imaging/image_import.h"
+#include "cli/messages.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/menu_fixture.h"
 #include "menufile/messages.h"
@@ -87,7 +88,9 @@ TEST_F(ImagesTest, AddChangesNothingUnlessEveryPictureIsImported) {
     };
     for (const Case& c : {Case{{good, cut, good}, cut + ": Unable to read image data; nothing added"},
                           Case{{text}, text + ": Unsupported image format; nothing added"},
-                          Case{{path("missing.png")}, path("missing.png") + ": File not found; nothing added"}}) {
+                          // The system's reason, as for any file the tool cannot read.
+                          Case{{path("missing.png")}, path("missing.png") + ": No such file or directory; nothing added"},
+                          Case{{good, folder_.string()}, folder_.string() + ": Is a directory; nothing added"}}) {
         SCOPED_TRACE(c.error);
         std::vector<std::string> args = {"images", "add", menu};
         args.insert(args.end(), c.pictures.begin(), c.pictures.end());
@@ -200,5 +203,17 @@ TEST_F(ImagesTest, AddOnANearlyFullDiskInAFolderTheUserCannotWrite) {
     }
 }
 #endif
+
+// An export into a folder that holds a longer list's pictures would leave
+// them among the new ones: refused before anything is written, and the
+// user's files are kept.
+TEST_F(ImagesTest, ExportRefusesAFolderHoldingPicturesItWouldNotWrite) {
+    ASSERT_EQ(runTool({"images", "add", path("menu.cbr"), picture("good.png", Qt::red, "png")}).status, cli::kExitOk);
+    ASSERT_EQ(runTool({"images", "export", path("menu.cbr"), path("pics")}).status, cli::kExitOk);
+    const Outcome again = runTool({"images", "export", withBytes("short.cbr", menu_), path("pics")});
+    EXPECT_EQ(again.status, cli::kExitFailed);
+    EXPECT_EQ(again.err, "brisa-cbr: " + path("pics") + " holds 17.png" + cli::messages::kStaleExport + "\n");
+    EXPECT_TRUE(std::filesystem::exists(path("pics/17.png")));
+}
 
 }  // namespace

@@ -152,4 +152,46 @@ TEST_F(ProgramTest, PictureCommandsSayThisBuildHasNoPictureSide) {
 }
 #endif
 
+#ifdef BRISA_TESTS_WITH_PICTURES
+// The README's walkthrough of a menu in git, pasted into a shell line by
+// line in a new folder: every line it prints must be the README's.
+TEST_F(ProgramTest, TheReadmeWalkthroughWorksAsWritten) {
+    if (std::system("git --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "git is not installed";
+    }
+    const std::string readme = fileText(BRISA_SOURCE_DIR "/cli/README.md");
+    const std::size_t section = readme.find("## Menus in version control");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t open = readme.find("```\n", section) + 4;
+    const std::size_t close = readme.find("```\n", open);
+    std::vector<std::pair<std::string, std::vector<std::string>>> steps;  // command, what it prints
+    for (const std::string& line : lines(readme.substr(open, close - open))) {
+        if (line.starts_with("$ ")) {
+            steps.push_back({line.substr(2), {}});
+        } else {
+            ASSERT_FALSE(steps.empty()) << line;
+            steps.back().second.push_back(line);
+        }
+    }
+    ASSERT_GE(steps.size(), 8U);
+
+    const std::filesystem::path work = folder_ / "walkthrough";
+    std::filesystem::create_directories(work);
+    const std::string environment =
+        "cd " + quoted(work.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY HOME=" + quoted(work.string()) +
+        " LC_ALL=C GIT_CONFIG_NOSYSTEM=1 GIT_AUTHOR_NAME=Cook GIT_AUTHOR_EMAIL=cook@example.com"
+        " GIT_COMMITTER_NAME=Cook GIT_COMMITTER_EMAIL=cook@example.com PATH=" +
+        quoted(std::filesystem::path(BRISA_CBR_PROGRAM).parent_path().string()) + ":\"$PATH\" bash -c ";
+    for (const auto& [command, printed] : steps) {
+        SCOPED_TRACE(command);
+        const std::string output = (folder_ / "printed").string();
+        const int status = std::system((environment + quoted(command) + " >" + quoted(output) + " 2>&1").c_str());
+        // diff says with 1 that the menus differ.
+        const int expected = command.starts_with("brisa-cbr diff ") ? 1 : 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << fileText(output);
+        EXPECT_EQ(lines(fileText(output)), printed);
+    }
+}
+#endif
+
 }  // namespace
