@@ -1,6 +1,6 @@
 // The reference for the editor's start-up: an empty Qt main window of the
 // editor's size (588 x 700), shown, until its first idle moment after the
-// first paint. See bench/startup_vs_empty.sh.
+// first paint. See bench/startup_vs_windows.sh.
 #include <QApplication>
 #include <QMainWindow>
 

@@ -3,6 +3,8 @@
 // to wait for events, the process prints its peak memory and exits at once
 // (no teardown, which the user never waits for). The caller times the whole
 // process from the outside, start to exit.
+// Given a function, the probe calls it at that moment instead of exiting
+// (once), for a program that goes on to close as a user closes it.
 #pragma once
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -19,16 +23,21 @@ namespace brisa::bench {
 
 class FirstIdleAfterPaint : public QObject {
 public:
-    FirstIdleAfterPaint() {
+    explicit FirstIdleAfterPaint(std::function<void()> reached = {}) : reached_(std::move(reached)) {
         QCoreApplication::instance()->installEventFilter(this);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (painted_) {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
-                std::fflush(stdout);
+            if (!painted_ || done_) {
+                return;
+            }
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
+            std::fflush(stdout);
+            if (!reached_) {
                 std::_Exit(0);
             }
+            done_ = true;
+            reached_();
         });
     }
 
@@ -41,7 +50,9 @@ protected:
     }
 
 private:
+    std::function<void()> reached_;
     bool painted_ = false;
+    bool done_ = false;
 };
 
 }  // namespace brisa::bench

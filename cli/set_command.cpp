@@ -160,11 +160,10 @@ public:
     }
 
 private:
-    // A value editor: opening it puts the main value into step 1 while multi
-    // set point is off, then the entered value is committed with its mirrors.
+    // A value editor: the entered value is committed with its mirrors (step
+    // 1 follows only an accepted new value, as in the editor).
     void value(Product& product, ValueTarget target, const Json& entered) {
         const std::uint32_t number = wholeNumber(entered);
-        copyMainValueToStep1(product, target);
         const ValueCommit commit = commitProductValue(product, library_.config.temperatureUnit, target, number);
         if (commit.refusal != ValueRefusal::None) {
             refuse(valueRefusalText(commit.refusal, library_.config.temperatureUnit));

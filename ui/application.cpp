@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QtMath>
 #include <QStyleOption>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -24,6 +25,13 @@
 namespace brisa {
 
 WarmUp startWarmingUp() {
+    // Qt takes the first thread that asks for its thread data as the
+    // program's main thread, and the warm-up's pictures are read through
+    // QFile, an object that asks. Asked here first, so a busy machine that
+    // lets the warm-up run ahead of QApplication can never make the warm-up
+    // thread Qt's main thread (QApplication then warned that it was not
+    // created in the main thread, and the window never came or froze).
+    QThread::currentThread();
     auto fonts = std::make_shared<std::promise<void>>();
     WarmUp warmUp;
     warmUp.fontsLoaded = fonts->get_future();

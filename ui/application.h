@@ -30,7 +30,8 @@ struct WarmUp {
 };
 
 // Called in main() before the application object (after the command line,
-// which may end the program at once).
+// which may end the program at once), on the thread that runs main(): it
+// makes that thread Qt's main thread whatever the warm-up thread does first.
 [[nodiscard]] WarmUp startWarmingUp();
 
 // Qt looks for many of its icons in the desktop's icon themes first: some
