@@ -186,7 +186,7 @@ void frmMain::initialize() {
     // The pictures may still be decoding on another thread until now (see
     // startWarmingUp).
     loadDefaultMenu(true);
-    document_->setFileName({});
+    document_->setFile({});
     setWindowTitle(QLatin1String(kProgramName) + QLatin1String(kTitleSeparator));
     products_->loadProductNames();
     products_->loadSelectedProduct();
