@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include "ui/messages.h"
 
@@ -129,6 +130,36 @@ QFileDialog& FileDialogKeeper::forSaving(const QString& filter, const QString& s
     return dialog;
 }
 
+std::unique_ptr<QMessageBox> makeChoiceBox(QWidget* parent, const QString& text, const QString& caption,
+                                           QMessageBox::Icon icon, const QStringList& buttons) {
+    std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, caption, icon, QMessageBox::NoButton);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool cancels = i + 1 == buttons.size();
+        QPushButton* button = box->addButton(buttons[i], cancels ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        button->setProperty("choice", static_cast<int>(i));
+        if (cancels) {
+            box->setDefaultButton(button);
+            box->setEscapeButton(button);
+        }
+    }
+    return box;
+}
+
+int chosenIndex(const QMessageBox& box) {
+    const QAbstractButton* clicked = box.clickedButton();
+    const QList<QAbstractButton*> buttons = box.buttons();
+    // Closed without a click (no escape button was set): the last one.
+    return clicked != nullptr ? clicked->property("choice").toInt()
+                              : static_cast<int>(buttons.size()) - 1;
+}
+
+int QtDialogs::choose(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                      const QStringList& buttons) {
+    const std::unique_ptr<QMessageBox> box = makeChoiceBox(parent_, text, caption, icon, buttons);
+    box->exec();
+    return chosenIndex(*box);
+}
+
 QMessageBox::StandardButton QtDialogs::message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                                QMessageBox::StandardButtons buttons) {
     return static_cast<QMessageBox::StandardButton>(makeMessageBox(parent_, text, caption, icon, buttons)->exec());
@@ -160,7 +191,7 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, QPrinter&
                                                       const std::function<void(QPrinter&)>& paint) {
     auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
-                     [&paint](QPrinter* target) { paint(*target); });
+                     [paint](QPrinter* target) { paint(*target); });
     // Large enough to read a page; the preview fits the page into it.
     preview->resize(900, 1000);
     return preview;

@@ -23,6 +23,8 @@ namespace brisa {
 // File type choice of the menu file dialogs, in the "description|pattern"
 // form in which the editor states its filters.
 inline constexpr const char* kMenuFileFilter = "Korvo CBR Files|*.cbr";
+// File type choice of Export PDF.
+inline constexpr const char* kPdfFileFilter = "PDF Files|*.pdf";
 
 // "Description|*.ext" pairs ("A|*.a|B|*.b") to Qt's "Description (*.ext);;..." form.
 QString toQtFileFilter(const QString& filter);
@@ -51,6 +53,12 @@ public:
     virtual QMessageBox::StandardButton message(const QString& text, const QString& caption = {},
                                                 QMessageBox::Icon icon = QMessageBox::NoIcon,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok) = 0;
+    // A modal question whose buttons say what they do ("Overwrite", "Save
+    // As...", "Cancel"), left to right in `buttons`. The last one cancels:
+    // it is the default button, and Escape or closing the box answers it.
+    // Returns the index of the button chosen.
+    virtual int choose(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                       const QStringList& buttons) = 0;
     // File dialogs; `filter` in the "description|pattern" form. An empty
     // result (or list) means the user cancelled.
     virtual QString openFileName(const QString& filter) = 0;
@@ -69,6 +77,11 @@ public:
 // caption carries the program's name as its title, as desktop programs do.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& caption,
                                             QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+// The box of `choose`; the index of a button is in its property "choice".
+std::unique_ptr<QMessageBox> makeChoiceBox(QWidget* parent, const QString& text, const QString& caption,
+                                           QMessageBox::Icon icon, const QStringList& buttons);
+// The index `box` (built by makeChoiceBox, then shown) was answered with.
+int chosenIndex(const QMessageBox& box);
 std::unique_ptr<QFileDialog> makeSaveFileDialog(QWidget* parent, const QString& filter, const QString& suggested);
 // The preview QtDialogs::print shows: each time it needs the pages it calls
 // `paint` on the printer as the user has set it up.
@@ -90,6 +103,10 @@ public:
     QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons) override {
         return dialogs_->message(text, caption, icon, buttons);
+    }
+    int choose(const QString& text, const QString& caption, QMessageBox::Icon icon,
+               const QStringList& buttons) override {
+        return dialogs_->choose(text, caption, icon, buttons);
     }
     QString openFileName(const QString& filter) override { return dialogs_->openFileName(filter); }
     QStringList openFileNames(const QString& filter) override { return dialogs_->openFileNames(filter); }
@@ -136,6 +153,8 @@ public:
     std::unique_ptr<Progress> progress(QWidget* parent, const QString& text, int total) override;
     QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons) override;
+    int choose(const QString& text, const QString& caption, QMessageBox::Icon icon,
+               const QStringList& buttons) override;
     QString openFileName(const QString& filter) override;
     QStringList openFileNames(const QString& filter) override;
     QString saveFileName(const QString& filter, const QString& suggested) override;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "menufile/file_stamp.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/group_rules.h"
@@ -45,6 +46,33 @@ QMessageBox::StandardButton askToSave(Dialogs& dialogs) {
     return answer == QMessageBox::Yes || answer == QMessageBox::No ? answer : QMessageBox::Cancel;
 }
 
+// What to do with a menu's own file that another program has changed since
+// this editor last read or wrote it.
+enum class ChangedOnDisk { Overwrite, SaveAs, Cancel };
+
+// Saving over such a file would throw away what the other program wrote
+// without a word, so the user is asked. A file that is gone or cannot be
+// read is saved without asking: it holds nothing to lose, and the save says
+// so itself when it fails. A file only touched holds the same bytes.
+ChangedOnDisk askBeforeOverwriting(Dialogs& dialogs, const MenuDocument& document) {
+    const DiskCheck check = checkAgainstDisk(toPath(document.fileName()), document.fileStamp());
+    if (check.state != DiskState::Changed) {
+        return ChangedOnDisk::Overwrite;
+    }
+    const QString text = QString::fromUtf8(kChangedOnDiskBefore) + QFileInfo(document.fileName()).fileName() +
+                         QString::fromUtf8(kChangedOnDiskAfter);
+    const QStringList buttons{QString::fromUtf8(kOverwriteButton), QString::fromUtf8(kSaveAsButton),
+                              QString::fromUtf8(kCancelButton)};
+    switch (dialogs.choose(text, QString::fromUtf8(kSaveCaption), QMessageBox::Warning, buttons)) {
+    case 0:
+        return ChangedOnDisk::Overwrite;
+    case 1:
+        return ChangedOnDisk::SaveAs;
+    default:
+        return ChangedOnDisk::Cancel;
+    }
+}
+
 }  // namespace
 
 // The controller needs a product in each of the twelve all-recipes lanes.
@@ -72,6 +100,9 @@ bool frmMain::writeMenuFile(const QString& fileName) {
     if (!result.message.empty()) {
         dialogs().message(QString::fromStdString(result.message));
     }
+    if (result.ok) {
+        document_->setFile(fileName, result.stamp);
+    }
     return result.ok;
 }
 
@@ -88,6 +119,7 @@ bool frmMain::readMenuFile(const QString& fileName) {
     if (document_->replaceMenu(std::move(*result.menu)) > 0) {
         dialogs().message(QString::fromUtf8(kImageIndexInvalid));
     }
+    document_->setFile(fileName, result.stamp);
     return true;
 }
 
@@ -95,10 +127,22 @@ bool frmMain::saveMenuFile() {
     if (!checkAllRecipesLanes()) {
         return false;
     }
-    if (!document_->fileName().isEmpty()) {
-        return writeMenuFile(document_->fileName());
+    if (document_->fileName().isEmpty()) {
+        return saveAsNewMenuFile();
     }
-    return saveAsNewMenuFile();
+    // A save the group names refuse asks nothing about the file first.
+    if (groups_->isAnyGroupNameEmpty()) {
+        return false;
+    }
+    switch (askBeforeOverwriting(dialogs(), *document_)) {
+    case ChangedOnDisk::Overwrite:
+        return writeMenuFile(document_->fileName());
+    case ChangedOnDisk::SaveAs:
+        return saveAsNewMenuFile();
+    case ChangedOnDisk::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool frmMain::saveAsNewMenuFile() {
@@ -117,7 +161,6 @@ bool frmMain::saveAsNewMenuFile() {
     if (!writeMenuFile(fileName)) {
         return false;  // the previous file name and title stay
     }
-    document_->setFileName(fileName);
     setWindowTitle(titleFor(fileName));
     return true;
 }
@@ -142,7 +185,7 @@ void frmMain::newMenuFile() {
     }
 
     loadDefaultMenu(true);
-    document_->setFileName({});
+    document_->setFile({});
     startOver();
     products_->loadProductNames();
     products_->loadSelectedProduct();
@@ -172,13 +215,11 @@ bool frmMain::openMenuFile() {
 
 bool frmMain::openChosenMenuFile(const QString& fileName) {
     const bool opened = readMenuFile(fileName);
-    if (opened) {
-        document_->setFileName(fileName);
-    } else {
+    if (!opened) {
         // The reader gives no menu when it fails; the default menu is loaded
         // all the same, without default lanes, so that what the user sees
         // never depends on how far the file got.
-        document_->setFileName({});
+        document_->setFile({});
         loadDefaultMenu(false);
     }
     setWindowTitle(titleFor(document_->fileName()));

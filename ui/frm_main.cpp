@@ -78,6 +78,10 @@ void frmMain::buildMenuBar() {
     msiSave = named(msiFile->addAction(QStringLiteral("&Save")), "msiSave");
     msiSaveAs = named(msiFile->addAction(QStringLiteral("Save &As")), "msiSaveAs");
     msiFile->addSeparator();
+    msiPrint = named(msiFile->addAction(QString::fromUtf8(kPrintItem)), "msiPrint");
+    msiPrint->setShortcut(QKeySequence::Print);
+    msiExportPdf = named(msiFile->addAction(QString::fromUtf8(kExportPdfItem)), "msiExportPdf");
+    msiFile->addSeparator();
     msiExit = named(msiFile->addAction(QStringLiteral("&Exit")), "msiExit");
 
     msiEdit = named(msMain->addMenu(QString::fromUtf8(kEditMenu)), "msiEdit");
@@ -138,6 +142,8 @@ void frmMain::connectHandlers() {
     connect(msiOpen, &QAction::triggered, this, &frmMain::msiOpen_Click);
     connect(msiSave, &QAction::triggered, this, &frmMain::msiSave_Click);
     connect(msiSaveAs, &QAction::triggered, this, &frmMain::msiSaveAs_Click);
+    connect(msiPrint, &QAction::triggered, this, &frmMain::printMenu);
+    connect(msiExportPdf, &QAction::triggered, this, &frmMain::exportMenuPdf);
     connect(msiExit, &QAction::triggered, this, &frmMain::msiExit_Click);
     connect(msiUndo, &QAction::triggered, this, &frmMain::msiUndo_Click);
     connect(msiRedo, &QAction::triggered, this, &frmMain::msiRedo_Click);
@@ -180,7 +186,7 @@ void frmMain::initialize() {
     // The pictures may still be decoding on another thread until now (see
     // startWarmingUp).
     loadDefaultMenu(true);
-    document_->setFileName({});
+    document_->setFile({});
     setWindowTitle(QLatin1String(kProgramName) + QLatin1String(kTitleSeparator));
     products_->loadProductNames();
     products_->loadSelectedProduct();

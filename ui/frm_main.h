@@ -8,6 +8,7 @@
 //   ui/frm_main.cpp        construction, start-up, the menu bar, view links,
 //                          keys, focus commit, Edit (Undo, Redo)
 //   ui/file_commands.cpp   New, Open, Save, Save As, closing, default menu
+//   ui/print_commands.cpp  Print, Export PDF
 #pragma once
 
 #include <QAction>
@@ -23,6 +24,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/document/menu_document.h"
+#include "sheet/menu_sheet.h"
 #include "ui/editing_state.h"
 
 class QCloseEvent;
@@ -56,6 +58,8 @@ public:
     QAction* msiOpen = nullptr;
     QAction* msiSave = nullptr;
     QAction* msiSaveAs = nullptr;
+    QAction* msiPrint = nullptr;      // Ctrl+P
+    QAction* msiExportPdf = nullptr;
     QAction* msiExit = nullptr;
     QMenu* msiEdit = nullptr;
     // "Undo <change>" and "Redo <change>", greyed when there is nothing.
@@ -87,6 +91,14 @@ public:
     bool openChosenMenuFile(const QString& fileName);
     bool saveMenuFile();
     bool saveAsNewMenuFile();
+
+    // ---------------------------- Print, Export PDF (ui/print_commands.cpp)
+    // The menu sheet through the print dialog with its preview; true once
+    // printed.
+    bool printMenu();
+    // The menu sheet as a PDF file chosen in a save dialog that starts beside
+    // the menu file; true once written.
+    bool exportMenuPdf();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,6 +141,9 @@ private:
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y are the window's Undo and Redo, but
     // inside a name box they keep the box's own meaning.
     bool isHistoryKey(const QKeyEvent* key) const;
+
+    // ui/print_commands.cpp: the sheet's language, file name and time.
+    sheet::SheetOptions sheetOptions() const;
 
     // ui/file_commands.cpp
     bool writeMenuFile(const QString& fileName);

@@ -34,6 +34,16 @@ inline constexpr const char* kSelectAllLanes = "Select Product In All Lanes ";
 inline constexpr const char* kGroupNameEmptyBefore = "Can not save file. Group ";
 inline constexpr const char* kGroupNameEmptyAfter = " name is empty!";
 inline constexpr const char* kWarningDotsCaption = "Warning...";
+// Save to the menu's own file when another program has changed that file
+// since this editor last read or wrote it: kChangedOnDiskBefore + the
+// file's name + kChangedOnDiskAfter, caption kSaveCaption, and the
+// buttons below in this order (the last one cancels).
+inline constexpr const char* kChangedOnDiskBefore = "\"";
+inline constexpr const char* kChangedOnDiskAfter =
+    "\" was changed on disk by another program since it was opened or saved here. Overwrite it?";
+inline constexpr const char* kOverwriteButton = "Overwrite";
+inline constexpr const char* kSaveAsButton = "Save As...";
+inline constexpr const char* kCancelButton = "Cancel";
 
 // ------------------------------------------------- product list and display
 inline constexpr const char* kDeleteProductQuestion = "Delete selected product?";
@@ -102,6 +112,12 @@ inline constexpr const char* kChosenFilesWereNotImported = " chosen files were n
 inline constexpr const char* kChosenFileNotImported = "The chosen file was not imported.";
 // The progress window of an import of many files.
 inline constexpr const char* kImportingPictures = "Importing pictures...";
+
+// ------------------------------------------------- printing the menu sheet
+inline constexpr const char* kPrintItem = "&Print...";
+inline constexpr const char* kExportPdfItem = "Expor&t PDF...";
+// The print dialog was accepted but the printer could not be painted on.
+inline constexpr const char* kPrintFailed = "The menu sheet could not be printed.";
 
 // ------------------------------------------------------ Edit menu, history
 inline constexpr const char* kEditMenu = "&Edit";

@@ -73,6 +73,7 @@ TEST_F(SheetCommandTest, WritesTheSheetInTheLanguageAndOnThePaperAsked) {
     ASSERT_EQ(english.status, cli::kExitOk) << english.err;
     EXPECT_EQ(english.err, "");
     const PdfText a4 = readPdfText(path("english.pdf"));
+    ASSERT_EQ(a4.failed, "");
     EXPECT_NE(a4.info.find("595 x 842 pts (A4)"), std::string::npos) << a4.info;
     ASSERT_GE(a4.pageCount(), 2);
     EXPECT_EQ(a4.pages[0].rfind(" spring menu.cbr Page 1 of ", 0), 0U) << a4.pages[0].substr(0, 120);
@@ -83,6 +84,7 @@ TEST_F(SheetCommandTest, WritesTheSheetInTheLanguageAndOnThePaperAsked) {
                                       "-o", path("katakana.pdf")});
     ASSERT_EQ(katakana.status, cli::kExitOk) << katakana.err;
     const PdfText letter = readPdfText(path("katakana.pdf"));
+    ASSERT_EQ(letter.failed, "");
     EXPECT_NE(letter.info.find("612 x 792 pts (letter)"), std::string::npos) << letter.info;
     EXPECT_NE(letter.pages[0].find(" Names: Katakana "), std::string::npos);
     EXPECT_NE(letter.all().find(nameOf(0, 9) + "Product Enabled"), std::string::npos);

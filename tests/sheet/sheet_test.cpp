@@ -29,9 +29,15 @@
 namespace brisa::sheet {
 namespace {
 
-using test::commandOutput;
 using test::shellQuoted;
 using test::TempDir;
+
+// Standard output of a shell command; the test fails when it does not exit with 0.
+std::string commandOutput(const std::string& command) {
+    const test::CommandRun run = test::runCommand(command);
+    EXPECT_TRUE(run.ok) << command;
+    return run.out;
+}
 
 struct PrintedSheet : test::PdfText {
     std::filesystem::path file;
@@ -43,6 +49,7 @@ PrintedSheet print(const TempDir& dir, const Menu& menu, const SheetOptions& opt
     const FileResult written = writeSheetPdf(sheet.file, menu, options, paper);
     EXPECT_TRUE(written.ok) << written.detail;
     static_cast<test::PdfText&>(sheet) = test::readPdfText(sheet.file);
+    EXPECT_EQ(sheet.failed, "");
     return sheet;
 }
 

@@ -1,8 +1,7 @@
 // A PDF read back the way its reader sees it, with poppler-utils (pdftotext,
-// pdfinfo), never with Qt: for the printed sheet's tests.
+// pdfinfo), never with Qt: for the printed sheet's tests, GoogleTest and
+// QtTest alike (so nothing here reports to a test framework itself).
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
@@ -22,21 +21,23 @@ inline std::string shellQuoted(const std::filesystem::path& path) {
     return result + "'";
 }
 
-// Standard output of a shell command; the test fails when it does not exit with 0.
-inline std::string commandOutput(const std::string& command) {
-    std::string out;
+struct CommandRun {
+    std::string out;  // standard output
+    bool ok = false;  // it ran and exited with 0
+};
+
+inline CommandRun runCommand(const std::string& command) {
+    CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return out;
+        return run;
     }
     std::array<char, 4096> buffer{};
     for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        out.append(buffer.data(), n);
+        run.out.append(buffer.data(), n);
     }
-    const int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
-    return out;
+    run.ok = pclose(pipe) == 0;
+    return run;
 }
 
 // Every run of white space as one blank, with one blank in front, so that a
@@ -57,6 +58,7 @@ inline std::string squeezed(const std::string& text) {
 struct PdfText {
     std::vector<std::string> pages;  // each page's text in drawing order, squeezed
     std::string info;                // pdfinfo's report
+    std::string failed;              // the poppler command that failed, if one did
 
     int pageCount() const {
         const std::size_t at = info.find("Pages:");
@@ -73,9 +75,14 @@ struct PdfText {
 
 inline PdfText readPdfText(const std::filesystem::path& file) {
     PdfText pdf;
-    pdf.info = commandOutput("pdfinfo " + shellQuoted(file));
+    const std::string infoCommand = "pdfinfo " + shellQuoted(file);
+    const CommandRun info = runCommand(infoCommand);
+    pdf.info = info.out;
     // -raw keeps the order in which things were drawn; pages end in a form feed.
-    std::istringstream text(commandOutput("pdftotext -raw -enc UTF-8 " + shellQuoted(file) + " -"));
+    const std::string textCommand = "pdftotext -raw -enc UTF-8 " + shellQuoted(file) + " -";
+    const CommandRun raw = runCommand(textCommand);
+    pdf.failed = !info.ok ? infoCommand : !raw.ok ? textCommand : std::string();
+    std::istringstream text(raw.out);
     for (std::string page; std::getline(text, page, '\f');) {
         pdf.pages.push_back(squeezed(page));
     }

@@ -128,6 +128,8 @@ private slots:
     void openCancelledChangesNothing_data();
     void openCancelledChangesNothing();
     void failedWriteKeepsTheOldFileNameAndTitle();
+    void saveAsksBeforeOverwritingAChangeMadeElsewhere_data();
+    void saveAsksBeforeOverwritingAChangeMadeElsewhere();
     void saveOnANearlyFullDiskInAFolderTheUserCannotWrite();
     void closing_data();
     void closing();
@@ -402,6 +404,8 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes_data() {
     QTest::newRow("cut short")
         << "short" << "File read failed. The file ends after 197284 bytes, inside the groups record!";
     QTest::newRow("empty") << "empty" << "File read failed. The file is empty!";
+    QTest::newRow("shorter than the header")
+        << "header" << "File read failed. The file ends after 300 bytes, inside the header!";
     QTest::newRow("missing") << "missing" << "Could not open";
 #ifdef __unix__
     // Refused at once: nothing waits for a writer to come to the pipe.
@@ -424,6 +428,8 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
         writeBytes(bad, bytes);
     } else if (kind == "short") {
         writeBytes(bad, bytes.left(bytes.size() - 100));
+    } else if (kind == "header") {
+        writeBytes(bad, bytes.left(300));
     } else if (kind == "empty") {
         writeBytes(bad, {});
     }
@@ -647,6 +653,99 @@ void FileCommandsTest::saveOnANearlyFullDiskInAFolderTheUserCannotWrite() {
 }
 
 // ------------------------------------------------------------------ closing
+
+// Two editors and one file: this one opened fryer1.cbr (cook temperature 340
+// for product 4) and changed nothing; another program then wrote 330 there.
+// Saving here asks before that is overwritten, for Save and for closing's
+// save alike; a file only touched, or gone, is saved without a question.
+void FileCommandsTest::saveAsksBeforeOverwritingAChangeMadeElsewhere_data() {
+    QTest::addColumn<QString>("elsewhere");  // what the other program does to the file
+    QTest::addColumn<QString>("command");    // "save" or "close"
+    QTest::addColumn<int>("choice");         // the button chosen; -1: no question expected
+    QTest::addColumn<int>("fileHolds");      // product 4's temperature in fryer1.cbr afterwards
+
+    QTest::newRow("changed, Overwrite") << "rewrite" << "save" << 0 << 340;
+    QTest::newRow("changed, Save As...") << "rewrite" << "save" << 1 << 330;
+    QTest::newRow("changed, Cancel") << "rewrite" << "save" << 2 << 330;
+    QTest::newRow("changed, closing, Overwrite") << "rewrite" << "close" << 0 << 340;
+    QTest::newRow("changed, closing, Cancel") << "rewrite" << "close" << 2 << 330;
+    QTest::newRow("only touched") << "touch" << "save" << -1 << 340;
+    QTest::newRow("removed") << "remove" << "save" << -1 << 340;
+}
+
+void FileCommandsTest::saveAsksBeforeOverwritingAChangeMadeElsewhere() {
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, command);
+    QFETCH(int, choice);
+    QFETCH(int, fileHolds);
+
+    const QString file = path("fryer1.cbr");
+    const std::filesystem::path filePath(file.toStdU16String());
+    brisa::Menu menu = brisa::test::defaultMenu(0);
+    QVERIFY(brisa::writeMenuFile(filePath, menu).ok);
+    Window w;
+    frmMain& f = w.window;
+    w.dialogs->answers.enqueue(QMessageBox::No);
+    w.dialogs->files.enqueue(file);
+    f.msiOpen->trigger();
+    QCOMPARE(f.document().fileName(), file);
+    QCOMPARE(Window::product(3).cookTemp, 340);
+
+    if (elsewhere == "rewrite") {
+        menu.library->products[3].cookTemp = 330;  // the same length, other bytes
+        QVERIFY(brisa::writeMenuFile(filePath, menu).ok);
+    } else if (elsewhere == "touch") {
+        std::filesystem::last_write_time(filePath,
+                                         std::filesystem::last_write_time(filePath) + std::chrono::hours(1));
+    } else {
+        QVERIFY(QFile::remove(file));
+    }
+    w.dialogs->messages.clear();
+    w.dialogs->choices.enqueue(choice);
+    if (choice == 1) {
+        w.dialogs->files.enqueue(path("fryer2.cbr"));
+    }
+    if (command == "save") {
+        f.msiSave->trigger();
+    } else {
+        w.dialogs->answers.enqueue(QMessageBox::Yes);
+        f.msiExit->trigger();
+        QCOMPARE(f.isVisible(), choice != 0);
+        QCOMPARE(w.dialogs->messages.takeFirst().text, kSavePrompt);
+    }
+
+    if (choice < 0) {
+        QVERIFY(w.dialogs->messages.isEmpty());
+        w.dialogs->choices.clear();
+    } else {
+        QCOMPARE(w.dialogs->messages.size(), 1);
+        const brisa::testing::RecordedMessage& question = w.dialogs->messages.first();
+        QCOMPARE(question.text, QStringLiteral("\"fryer1.cbr\" was changed on disk by another program since it was "
+                                               "opened or saved here. Overwrite it?"));
+        QCOMPARE(question.caption, QStringLiteral("Save..."));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.choices, (QStringList{"Overwrite", "Save As...", "Cancel"}));
+    }
+    QVERIFY(w.dialogs->unexpected.isEmpty());
+    QCOMPARE(FileMenu(file).library->products[3].cookTemp, fileHolds);
+    const QString current = choice == 1 ? path("fryer2.cbr") : file;
+    QCOMPARE(f.document().fileName(), current);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Brisa Plattor - ") + QFileInfo(current).fileName());
+    if (choice == 1) {
+        QCOMPARE(FileMenu(current).library->products[3].cookTemp, 340);
+    }
+
+    // The next Save asks again only while the other program's change is
+    // still on disk.
+    if (command == "save") {
+        w.dialogs->messages.clear();
+        w.dialogs->choices.enqueue(2);
+        f.msiSave->trigger();
+        QCOMPARE(w.dialogs->messages.size(), choice == 2 ? 1 : 0);
+        w.dialogs->choices.clear();
+        QVERIFY(w.dialogs->unexpected.isEmpty());
+    }
+}
 
 void FileCommandsTest::closing_data() {
     QTest::addColumn<int>("answer");

@@ -191,6 +191,7 @@ private slots:
     void laneChoiceIsStoredIntoItsByte();
     void storedNumbersThatAreNotEligibleShowNoSelection();
     void lanesLanguageChangeKeepsTheEntry();
+    void saveNeedsTheTwelveAllRecipesLanes_data();
     void saveNeedsTheTwelveAllRecipesLanes();
 };
 
@@ -431,7 +432,9 @@ void GroupsTest::nameCommit_data() {
     // The lanes view lists "ALL RECIPE" beside the French names: reserved
     // in French too.
     QTest::newRow("English reserved name in French")
-        << kFrench << "all recipe" << "\"all recipe\" group name is reserved!" << "BREAKFAST";
+        << kFrench << "ALL RECIPE" << "\"ALL RECIPE\" group name is reserved!" << "BREAKFAST";
+    QTest::newRow("German reserved name in English")
+        << kEnglish << "ALLE REZEP" << "\"ALLE REZEP\" group name is reserved!" << "BREAKFAST";
     QTest::newRow("German reserved") << 5 << "Alle Rezep" << "\"Alle Rezep\" group name is reserved!" << "BREAKFAST";
     QTest::newRow("duplicate") << kEnglish << "LUNCH" << "Group name is duplicated!" << "BREAKFAST";
     QTest::newRow("differs in case only") << kEnglish << "Lunch" << "" << "Lunch";
@@ -912,10 +915,22 @@ void GroupsTest::lanesLanguageChangeKeepsTheEntry() {
     QCOMPARE(lanesView(w).lanegroup->itemText(1), QStringLiteral("LUNCH"));
 }
 
+// A lane that shows no product is empty for the save, whatever its byte
+// holds: nothing, a product switched off, or a number beyond the products.
+void GroupsTest::saveNeedsTheTwelveAllRecipesLanes_data() {
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no product") << 0;
+    QTest::newRow("product 11, switched off") << 11;
+    QTest::newRow("45, beyond the products") << 45;
+}
+
 void GroupsTest::saveNeedsTheTwelveAllRecipesLanes() {
+    QFETCH(int, stored);
     Groups g;
     frmMain& w = g.window;
-    Window::library().lanes.laneProduct[0][7] = 0;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Window::library().lanes.laneProduct[0][7] = static_cast<std::uint8_t>(stored);
     g.openLanes();
     QCOMPARE(lanesView(w).lane8->currentIndex(), -1);
 
@@ -925,10 +940,15 @@ void GroupsTest::saveNeedsTheTwelveAllRecipesLanes() {
 
     g.choose(lanesView(w).lane8, 4);
     QCOMPARE(Window::library().lanes.laneProduct[0][7], 5);
-    g.dialogs->files.enqueue(QString());
+    const QString file = dir.filePath(QStringLiteral("menu.cbr"));
+    g.dialogs->files.enqueue(file);
     w.msiSave->trigger();
     QCOMPARE(g.dialogs->messages.size(), 1);
-    QCOMPARE(g.dialogs->fileDialogFilters.size(), 1);
+    const brisa::ReadResult saved = brisa::readMenuFile(file.toStdString(), brisa::Menu());
+    QVERIFY(saved.menu.has_value());
+    QCOMPARE(g.laneBytes(0), (QList<int>{1, 1, 2, 2, 3, 3, 1, 5, 2, 2, 3, 3}));
+    const auto& lanes = saved.menu->library->lanes.laneProduct[0];
+    QCOMPARE(QList<int>(lanes, lanes + 12), g.laneBytes(0));
 }
 
 QTEST_MAIN(GroupsTest)

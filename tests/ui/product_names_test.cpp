@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 
@@ -140,6 +141,7 @@ private slots:
     void duplicateNameIsRefused();
     void notDuplicates_data();
     void notDuplicates();
+    void storedNameBeyondTheLimitsIsKeptUnchanged_data();
     void storedNameBeyondTheLimitsIsKeptUnchanged();
     void fieldWithoutZeroIsCutAtAWholeCharacter();
     void languageChangeCommitsTheOpenEditorFirst();
@@ -357,27 +359,63 @@ void ProductNamesTest::notDuplicates() {
     QCOMPARE(storedName(Names::product(0), language), typed);
 }
 
+// A stored name beyond the language's limits (a default name's ten-character
+// line; each default Latin name seen in Katakana, six per line) is kept as it
+// is, no change may make it longer, and it can be shortened key by key.
+void ProductNamesTest::storedNameBeyondTheLimitsIsKeptUnchanged_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("keys");  // pressed after End, one name per key, a letter types itself
+    QTest::addColumn<QString>("shortened");
+
+    QTest::newRow("French, ten on line 2") << kFrench << 2 << "CHICKEN\n11-15 DROP" << "Backspace"
+                                           << "CHICKEN\n11-15 DRO";
+    QTest::newRow("Katakana, Latin line 2 down to its limit")
+        << kKatakana << 0 << "CHICKEN\n1-5 DROP" << "Backspace Backspace Backspace Backspace Backspace"
+        << "CHICKEN\n1-5";
+    QTest::newRow("Katakana, then line 1")
+        << kKatakana << 0 << "CHICKEN\n1-5 DROP"
+        << "Backspace Backspace Backspace Backspace Backspace Up End Backspace" << "CHICKE\n1-5";
+    QTest::newRow("Katakana, one letter of line 1")
+        << kKatakana << 6 << "2 BASKET\nFRIES" << "Up End Backspace" << "2 BASKE\nFRIES";
+}
+
 void ProductNamesTest::storedNameBeyondTheLimitsIsKeptUnchanged() {
-    // French: the second line of product 2, "11-15 DROP", has ten characters.
+    QFETCH(int, language);
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(QString, keys);
+    QFETCH(QString, shortened);
+
     Names n;
-    n.chooseLanguage(products(n.window).cbInputLanguage, kFrench);
-    n.clickRow(2);
-    const std::string before = fieldBytes(Names::product(2), kFrench);
+    frmMain& w = n.window;
+    n.chooseLanguage(products(w).cbInputLanguage, language);
+    n.clickRow(row);
+    const std::string before = fieldBytes(Names::product(row), language);
     n.openEditor();
-    QCOMPARE(n.editor()->szGetText(), QStringLiteral("CHICKEN\n11-15 DROP"));
-    // A change that leaves the line too long is undone; shortening it is taken.
+    QCOMPARE(n.editor()->szGetText(), stored);
+    // A change that makes a line longer is undone; leaving stores the name unchanged.
     n.key(Qt::Key_End);
     n.type(QStringLiteral("S"));
-    QCOMPARE(n.editor()->szGetText(), QStringLiteral("CHICKEN\n11-15 DROP"));
+    QCOMPARE(n.editor()->szGetText(), stored);
     n.leave();
-    QCOMPARE(fieldBytes(Names::product(2), kFrench), before);
+    QCOMPARE(fieldBytes(Names::product(row), language), before);
 
+    // Shortening is taken at every key.
     n.openEditor();
     n.key(Qt::Key_End);
-    n.key(Qt::Key_Backspace);
-    QCOMPARE(n.editor()->szGetText(), QStringLiteral("CHICKEN\n11-15 DRO"));
+    const QMetaEnum names = QMetaEnum::fromType<Qt::Key>();
+    for (const QString& pressed : keys.split(QLatin1Char(' '))) {
+        const int code = names.keyToValue(qPrintable(QStringLiteral("Key_") + pressed));
+        QVERIFY2(code >= 0, qPrintable(pressed));
+        n.key(static_cast<Qt::Key>(code));
+    }
+    QCOMPARE(n.editor()->szGetText(), shortened);
     n.leave();
-    QCOMPARE(storedName(Names::product(2), kFrench), QStringLiteral("CHICKEN\n11-15 DRO"));
+    QVERIFY(n.dialogs->messages.isEmpty());
+    QCOMPARE(storedName(Names::product(row), language), shortened);
+    QCOMPARE(products(w).dgvMenuItems->item(row, 1)->text(), QString(shortened).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void ProductNamesTest::fieldWithoutZeroIsCutAtAWholeCharacter() {

@@ -28,12 +28,15 @@ struct RecordedMessage {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QStringList choices;  // the buttons of a choose() question, else empty
 };
 
 class ScriptedDialogs : public Dialogs {
 public:
     // Answers for the coming message boxes, in order.
     QQueue<QMessageBox::StandardButton> answers;
+    // Answers for the coming choose() questions: the index of the button.
+    QQueue<int> choices;
     // Answers for the coming file dialogs, in order; "" is a cancelled dialog.
     // openFileNames takes one entry and splits it at '\n'.
     QQueue<QString> files;
@@ -75,7 +78,7 @@ public:
 
     QMessageBox::StandardButton message(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons) override {
-        messages.append({text, caption, icon, buttons});
+        messages.append({text, caption, icon, buttons, {}});
         if (whileMessageShown) {
             whileMessageShown();
         }
@@ -88,6 +91,16 @@ public:
         fail(QStringLiteral("message box \"%1\" (caption \"%2\") asked a question without a scripted answer")
                  .arg(text, caption));
         return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+    }
+
+    int choose(const QString& text, const QString& caption, QMessageBox::Icon icon,
+               const QStringList& buttons) override {
+        messages.append({text, caption, icon, QMessageBox::NoButton, buttons});
+        if (!choices.isEmpty()) {
+            return choices.dequeue();
+        }
+        fail(QStringLiteral("question \"%1\" without a scripted choice").arg(text));
+        return static_cast<int>(buttons.size()) - 1;  // its cancel button
     }
 
     int exec(QDialog& dialog) override {

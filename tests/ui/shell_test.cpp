@@ -1,6 +1,7 @@
 // The main window shell: start-up state, the links between the views, the
 // window-wide Delete key, menu bar activation, the About box and the name
 // text box, the mouse wheel over combo boxes and editors.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "model/korvo_menus.h"
@@ -113,6 +115,7 @@ private slots:
     void fileFilterInQtForm();
     void wheelPassesControlsWithoutTheFocus();
     void realMessageBoxTitle();
+    void realChoiceBoxAnswersWithItsButtons();
     void realSaveDialogStartsAtTheSuggestedFile();
     void realFileDialogIsKeptAndStartsAfresh();
 };
@@ -759,6 +762,42 @@ void ShellTest::realMessageBoxTitle() {
                                               QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(titled->windowTitle(), QStringLiteral("Delete..."));
     QCOMPARE(titled->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+}
+
+// A question whose buttons say what they do: the answer is the button's
+// place; Enter and Escape both take the last one, the one that cancels.
+void ShellTest::realChoiceBoxAnswersWithItsButtons() {
+    const QStringList buttons{QStringLiteral("Overwrite"), QStringLiteral("Save As..."), QStringLiteral("Cancel")};
+    const auto answer = [&](const std::function<void(QMessageBox&)>& act) {
+        const auto box = brisa::makeChoiceBox(nullptr, QStringLiteral("Overwrite it?"), QStringLiteral("Save..."),
+                                              QMessageBox::Warning, buttons);
+        box->show();
+        if (!QTest::qWaitForWindowExposed(box.get())) {
+            return -2;
+        }
+        act(*box);
+        return box->isVisible() ? -3 : brisa::chosenIndex(*box);
+    };
+    const auto clickOn = [](const QString& text) {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == text) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        };
+    };
+
+    const auto box = brisa::makeChoiceBox(nullptr, QStringLiteral("Overwrite it?"), QStringLiteral("Save..."),
+                                          QMessageBox::Warning, buttons);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Save..."));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->buttons().size(), 3);
+    QCOMPARE(answer(clickOn(QStringLiteral("Overwrite"))), 0);
+    QCOMPARE(answer(clickOn(QStringLiteral("Save As..."))), 1);
+    QCOMPARE(answer(clickOn(QStringLiteral("Cancel"))), 2);
+    QCOMPARE(answer([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }), 2);
+    QCOMPARE(answer([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }), 2);
 }
 
 void ShellTest::realSaveDialogStartsAtTheSuggestedFile() {

@@ -55,6 +55,18 @@ struct Editing : brisa::testing::Window {
     }
     void showMultiSetPointView() { clickLink(products(w).lblCookingMode); }
     void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // The cook time and alarms 1..3 of `product`, as a file may hold them
+    // (nothing when `times` is empty).
+    void setTimes(int product, const QList<int>& times) {
+        if (times.isEmpty()) {
+            return;
+        }
+        Product& p = Window::product(product);
+        p.cookTime = static_cast<std::uint16_t>(times[0]);
+        for (int alarm = 0; alarm < 3; ++alarm) {
+            p.shakes[alarm].time = static_cast<std::uint16_t>(times[alarm + 1]);
+        }
+    }
 
     // A time typed as six digits, hours first: the editor moves on by itself.
     void open(const QString& labelName, const QString& typed = {}) {
@@ -124,6 +136,7 @@ private slots:
     void valueLabelsSayTheyCanBeClicked();
     void aLongNameEndsInAnEllipsisOnTheMultiSetPointView();
     void saveAsFromTheMenuWritesTheCommittedValue();
+    void clearedAndRefusedAlarmsAreSavedAsTheUserLeftThem();
 };
 
 // ------------------------------------------------------------------ opening
@@ -255,57 +268,77 @@ void ValueEntryTest::everyWayOfLeavingCommits() {
 
 void ValueEntryTest::acceptedEntriesReachEveryMirror_data() {
     QTest::addColumn<int>("product");
+    QTest::addColumn<QList<int>>("set");  // cook time and alarms 1..3 to set first, or empty
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");  // every label the entry shows in
 
     const int p = kPlain;
     const int s = kSegmented;
-    QTest::newRow("cook temp 32") << p << "txtCookTemp" << "32"
+    const QList<int> asIs;
+    QTest::newRow("cook temp 32") << p << asIs << "txtCookTemp" << "32"
                                   << QStringList{"txtCookTemp=32°F", "txtSCCookTemp[0]=32°F"};
-    QTest::newRow("cook temp 375") << p << "txtCookTemp" << "375"
+    QTest::newRow("cook temp 375") << p << asIs << "txtCookTemp" << "375"
                                    << QStringList{"txtCookTemp=375°F", "txtSCCookTemp[0]=375°F"};
-    QTest::newRow("sensitivity 9") << p << "txtCookFlex" << "9"
+    QTest::newRow("sensitivity 9") << p << asIs << "txtCookFlex" << "9"
                                    << QStringList{"txtCookFlex=9", "txtSCCookFlex[0]=9"};
-    QTest::newRow("filter count 30") << p << "txtFilterCount" << "30" << QStringList{"txtFilterCount=30"};
+    QTest::newRow("filter count 30") << p << asIs << "txtFilterCount" << "30" << QStringList{"txtFilterCount=30"};
     QTest::newRow("cook time 01:00:00, multi set point off")
-        << p << "txtCookTime" << "010000"
+        << p << asIs << "txtCookTime" << "010000"
         << QStringList{"txtCookTime=01:00:00", "txtSCTotalTime=01:00:00", "txtSCCookTime[0]=01:00:00"};
-    QTest::newRow("cook time equal to alarm 1") << p << "txtCookTime" << "000100"
+    QTest::newRow("cook time equal to alarm 1") << p << asIs << "txtCookTime" << "000100"
                                                 << QStringList{"txtCookTime=01:00", "txtSCTotalTime=01:00"};
-    QTest::newRow("hold time 99:00") << p << "txtHoldTime" << "013900" << QStringList{"txtHoldTime=99:00"};
-    QTest::newRow("instant on") << p << "txtInstantOn" << "000130" << QStringList{"txtInstantOn=01:30"};
-    QTest::newRow("alarm 1 of 0") << p << "txtShake1Time" << "000000"
+    QTest::newRow("hold time 99:00") << p << asIs << "txtHoldTime" << "013900" << QStringList{"txtHoldTime=99:00"};
+    QTest::newRow("instant on") << p << asIs << "txtInstantOn" << "000130" << QStringList{"txtInstantOn=01:30"};
+    QTest::newRow("alarm 1 of 0") << p << asIs << "txtShake1Time" << "000000"
                                   << QStringList{"txtShake1Time=00:00", "txtSCShake1Time=00:00"};
-    QTest::newRow("alarm 2 above alarm 1") << p << "txtShake2Time" << "000200"
+    QTest::newRow("alarm 2 above alarm 1") << p << asIs << "txtShake2Time" << "000200"
                                            << QStringList{"txtShake2Time=02:00", "txtSCShake2Time=02:00"};
     // Multi set point on: the cook time is the total, step 1 keeps its time.
     QTest::newRow("cook time, multi set point on")
-        << s << "txtCookTime" << "001500"
+        << s << asIs << "txtCookTime" << "001500"
         << QStringList{"txtCookTime=15:00", "txtSCTotalTime=15:00", "txtSCCookTime[0]=00:05"};
-    QTest::newRow("step 1 temp") << s << "txtSCCookTemp[0]" << "330"
+    QTest::newRow("step 1 temp") << s << asIs << "txtSCCookTemp[0]" << "330"
                                  << QStringList{"txtSCCookTemp[0]=330°F", "txtCookTemp=330°F"};
-    QTest::newRow("step 2 temp") << s << "txtSCCookTemp[1]" << "330"
+    QTest::newRow("step 2 temp") << s << asIs << "txtSCCookTemp[1]" << "330"
                                  << QStringList{"txtSCCookTemp[1]=330°F", "txtCookTemp=340°F"};
-    QTest::newRow("step 1 sensitivity") << s << "txtSCCookFlex[0]" << "4"
+    QTest::newRow("step 1 sensitivity") << s << asIs << "txtSCCookFlex[0]" << "4"
                                         << QStringList{"txtSCCookFlex[0]=4", "txtCookFlex=4"};
     QTest::newRow("step 1 time leaves the cook time")
-        << s << "txtSCCookTime[0]" << "000010"
+        << s << asIs << "txtSCCookTime[0]" << "000010"
         << QStringList{"txtSCCookTime[0]=00:10", "txtCookTime=12:00", "txtSCTotalTime=12:00"};
-    QTest::newRow("step 6 fills the total") << s << "txtSCCookTime[5]" << "000100"
+    QTest::newRow("step 6 fills the total") << s << asIs << "txtSCCookTime[5]" << "000100"
                                             << QStringList{"txtSCCookTime[5]=01:00"};
     QTest::newRow("alarm 1 on the multi set point view")
-        << s << "txtSCShake1Time" << "000500" << QStringList{"txtSCShake1Time=05:00", "txtShake1Time=05:00"};
-    QTest::newRow("alarm 3") << s << "txtSCShake3Time" << "000700" << QStringList{"txtSCShake3Time=07:00"};
+        << s << asIs << "txtSCShake1Time" << "000500" << QStringList{"txtSCShake1Time=05:00", "txtShake1Time=05:00"};
+    QTest::newRow("alarm 3") << s << asIs << "txtSCShake3Time" << "000700" << QStringList{"txtSCShake3Time=07:00"};
+    // A time of 0 means no alarm: every alarm can be cleared on either view,
+    // whatever the cook time and the other alarms.
+    QTest::newRow("alarm 3 cleared, alarms 1 and 2 at 0")
+        << s << QList<int>{720, 0, 0, 400} << "txtSCShake3Time" << "000000" << QStringList{"txtSCShake3Time=00:00"};
+    QTest::newRow("alarm 2 cleared on the multi set point view")
+        << s << QList<int>{720, 360, 500, 600} << "txtSCShake2Time" << "000000"
+        << QStringList{"txtSCShake2Time=00:00", "txtShake2Time=00:00"};
+    QTest::newRow("alarm 2 cleared, alarm 3 set")
+        << p << QList<int>{180, 60, 90, 170} << "txtShake2Time" << "000000"
+        << QStringList{"txtShake2Time=00:00", "txtSCShake2Time=00:00"};
+    QTest::newRow("alarm 1 cleared with cook time 0")
+        << p << QList<int>{0, 60, 0, 0} << "txtShake1Time" << "000000"
+        << QStringList{"txtShake1Time=00:00", "txtSCShake1Time=00:00"};
+    QTest::newRow("alarm 1 cleared with cook time 0, multi set point view")
+        << s << QList<int>{0, 60, 0, 0} << "txtSCShake1Time" << "000000"
+        << QStringList{"txtSCShake1Time=00:00", "txtShake1Time=00:00"};
 }
 
 void ValueEntryTest::acceptedEntriesReachEveryMirror() {
     QFETCH(int, product);
+    QFETCH(QList<int>, set);
     QFETCH(QString, label);
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
 
     Editing f;
+    f.setTimes(product, set);
     f.showProduct(product);
     if (label.startsWith("txtSC")) {
         f.showMultiSetPointView();
@@ -366,6 +399,11 @@ void ValueEntryTest::refusalsWarnAndKeepEverything_data() {
     QTest::newRow("alarm 2 at alarm 1")
         << p << 1 << asIs << "txtShake2Time" << "000100"
         << "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
+    // Alarm 3 is not shown on the product view, but the alarms keep their
+    // order there too.
+    QTest::newRow("alarm 1 after alarm 3")
+        << p << 1 << QList<int>{180, 0, 0, 170} << "txtShake1Time" << "000255"
+        << "Value is out of valid range! Value must be less than cook time\nand less than shake 3 time";
     QTest::newRow("step temp 376") << s << 1 << asIs << "txtSCCookTemp[4]" << "376" << range + "32°F to 375°F";
     QTest::newRow("step sensitivity 10") << s << 1 << asIs << "txtSCCookFlex[4]" << "10" << range + "0 to 9";
     QTest::newRow("step 6 one second over the total")
@@ -391,6 +429,9 @@ void ValueEntryTest::refusalsWarnAndKeepEverything_data() {
     QTest::newRow("multi set point alarm 3 below alarm 1")
         << s << 1 << asIs << "txtSCShake3Time" << "000100"
         << "Value is out of valid range! Value must be less than cook time\nand more than shake 1 time";
+    QTest::newRow("multi set point alarm 3 at alarm 2, alarm 1 unset")
+        << s << 1 << QList<int>{720, 0, 500, 0} << "txtSCShake3Time" << "000820"
+        << "Value is out of valid range! Value must be less than cook time\nand more than shake 2 time";
     QTest::newRow("multi set point alarm 3 below alarm 2")
         << s << 1 << QList<int>{720, 360, 500, 0} << "txtSCShake3Time" << "000720"
         << "Value is out of valid range! Value must be less than cook time and greater than shake1 and shake2 times";
@@ -407,13 +448,7 @@ void ValueEntryTest::refusalsWarnAndKeepEverything() {
     Editing f;
     ProductLibrary& library = f.library();
     library.config.temperatureUnit = static_cast<std::uint8_t>(unit);
-    if (!set.isEmpty()) {
-        Product& p = f.product(product);
-        p.cookTime = static_cast<std::uint16_t>(set[0]);
-        for (int alarm = 0; alarm < 3; ++alarm) {
-            p.shakes[alarm].time = static_cast<std::uint16_t>(set[alarm + 1]);
-        }
-    }
+    f.setTimes(product, set);
     f.showProduct(product);
     if (label.startsWith("txtSC")) {
         f.showMultiSetPointView();
@@ -725,6 +760,49 @@ void ValueEntryTest::saveAsFromTheMenuWritesTheCommittedValue() {
     QVERIFY(saved.menu.has_value());
     QCOMPARE(saved.menu->library->products[kPlain].cookTemp, 330);
     QCOMPARE(saved.menu->library->products[kPlain].segments[0].temp, 330);
+}
+
+// A file whose alarms could not be cleared, and whose product view let
+// alarm 1 pass alarm 3: the user clears them, is refused the out-of-order
+// entry, chooses another one, and saves; the file holds exactly that.
+void ValueEntryTest::clearedAndRefusedAlarmsAreSavedAsTheUserLeftThem() {
+    Editing f;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    f.setTimes(kSegmented, {720, 0, 0, 300});
+    f.setTimes(kPlain, {180, 0, 0, 170});
+    f.setTimes(5, {0, 60, 0, 0});
+
+    f.showProduct(kSegmented);
+    f.showMultiSetPointView();
+    f.open("txtSCShake3Time", "000000");
+    f.clickLink(multiSetPoint(f.w).linkLabel3);  // back to the product view
+    f.showProduct(kPlain);
+    f.open("txtShake1Time", "000255");
+    f.open("txtShake1Time", "000200");
+    f.showProduct(5);
+    f.open("txtShake1Time", "000000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.dialogs->messageTexts(),
+             QStringList{"Value is out of valid range! Value must be less than cook time\nand less than shake 3 time"});
+
+    const QString path = dir.filePath("menu.cbr");
+    f.dialogs->files.enqueue(path);
+    f.w.msiSaveAs->trigger();
+    const brisa::ReadResult saved = brisa::readMenuFile(path.toStdString(), brisa::Menu());
+    QVERIFY(saved.menu.has_value());
+    const auto alarms = [&](int product) {
+        QList<int> times;
+        for (const auto& shake : saved.menu->library->products[product].shakes) {
+            times << shake.time;
+        }
+        return times;
+    };
+    QCOMPARE(alarms(kSegmented), (QList<int>{0, 0, 0}));
+    QCOMPARE(alarms(kPlain), (QList<int>{120, 0, 170}));
+    QCOMPARE(alarms(5), (QList<int>{0, 0, 0}));
+    QCOMPARE(saved.menu->library->products[kPlain].cookTime, 180);
+    QCOMPARE(saved.menu->library->products[5].cookTime, 0);
 }
 
 QTEST_MAIN(ValueEntryTest)

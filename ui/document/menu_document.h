@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menufile/file_stamp.h"
 #include "model/group_rules.h"
 #include "model/menu.h"
 #include "model/name_rules.h"
@@ -42,7 +43,13 @@ public:
     // Full path of the menu's file; empty while it was neither opened from
     // nor saved to one.
     const QString& fileName() const { return fileName_; }
-    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    // What that file held when this editor last read or wrote it, so that a
+    // save can tell whether another program has changed it since.
+    const FileStamp& fileStamp() const { return fileStamp_; }
+    void setFile(const QString& fileName, const FileStamp& stamp = {}) {
+        fileName_ = fileName;
+        fileStamp_ = stamp;
+    }
 
     QUndoStack& history() { return history_; }
 
@@ -106,6 +113,7 @@ private:
 
     Menu menu_;
     QString fileName_;
+    FileStamp fileStamp_;
     QUndoStack history_;
     // The records an operation works on before they are compared with the
     // menu's; kept for the next operation.
