@@ -92,8 +92,12 @@ void frmMain::loadDefaultMenu(bool withDefaultLanes) {
     document_->replaceMenu(std::move(menu));
 }
 
+bool frmMain::isAnyGroupNameEmpty() {
+    return warnOfGroupWithoutName(*document_, state_.currentInputLanguage, dialogs());
+}
+
 bool frmMain::writeMenuFile(const QString& fileName) {
-    if (groups_->isAnyGroupNameEmpty()) {
+    if (isAnyGroupNameEmpty()) {
         return false;
     }
     const FileResult result = brisa::writeMenuFile(toPath(fileName), document_->menu());
@@ -131,7 +135,7 @@ bool frmMain::saveMenuFile() {
         return saveAsNewMenuFile();
     }
     // A save the group names refuse asks nothing about the file first.
-    if (groups_->isAnyGroupNameEmpty()) {
+    if (isAnyGroupNameEmpty()) {
         return false;
     }
     switch (askBeforeOverwriting(dialogs(), *document_)) {
@@ -149,7 +153,7 @@ bool frmMain::saveAsNewMenuFile() {
     if (!checkAllRecipesLanes()) {
         return false;
     }
-    if (groups_->isAnyGroupNameEmpty()) {
+    if (isAnyGroupNameEmpty()) {
         return false;
     }
     // Starts where the menu came from, under its name: saving a copy beside
@@ -167,14 +171,19 @@ bool frmMain::saveAsNewMenuFile() {
 
 void frmMain::startOver() {
     products_->startOver();
-    multiSetPoint_->startOver();
-    lanes_->startOver();
+    // A view not built yet has nothing to reset.
+    if (multiSetPoint_ != nullptr) {
+        multiSetPoint_->startOver();
+    }
+    if (lanes_ != nullptr) {
+        lanes_->startOver();
+    }
 }
 
 void frmMain::newMenuFile() {
     switch (askToSave(dialogs())) {
     case QMessageBox::Yes:
-        if (groups_->isAnyGroupNameEmpty() || !saveMenuFile()) {
+        if (isAnyGroupNameEmpty() || !saveMenuFile()) {
             return;
         }
         break;
@@ -227,7 +236,9 @@ bool frmMain::openChosenMenuFile(const QString& fileName) {
     startOver();
     products_->loadProductNames();
     products_->loadSelectedProduct();
-    lanes_->loadSelectionFeilds();
+    if (lanes_ != nullptr) {
+        lanes_->loadSelectionFeilds();
+    }
     showProductView();
     return opened;
 }

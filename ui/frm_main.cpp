@@ -114,16 +114,12 @@ void frmMain::buildViews() {
     scroller->setWidgetResizable(true);
     auto* central = new QWidget(scroller);
     central->setObjectName(QStringLiteral("clientArea"));
-    auto* layout = new QGridLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    groups_ = new GroupsView(*document_, state_, dialogs_, central);
-    multiSetPoint_ = new MultiSetPointView(*document_, state_, dialogs_, central);
+    viewGrid_ = new QGridLayout(central);
+    viewGrid_->setContentsMargins(0, 0, 0, 0);
+    // The product view is the one the window opens with; the others cost
+    // nothing until the user goes to them.
     products_ = new ProductView(*document_, state_, dialogs_, central);
-    lanes_ = new LanesView(*document_, state_, central);
-    for (QWidget* view : {static_cast<QWidget*>(groups_), static_cast<QWidget*>(multiSetPoint_),
-                          static_cast<QWidget*>(products_), static_cast<QWidget*>(lanes_)}) {
-        layout->addWidget(view, 0, 0);
-    }
+    viewGrid_->addWidget(products_, 0, 0);
     scroller->setWidget(central);
     // The window has painted its background already; the scroll area would
     // fill the whole client area twice more with the same colour.
@@ -161,22 +157,55 @@ void frmMain::connectHandlers() {
     connect(&history, &QUndoStack::canUndoChanged, msiUndo, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, msiRedo, &QAction::setEnabled);
 
-    // The links between the views.
+    // The links from the product view; the other views' links are connected
+    // as each is built.
     connect(products_->lblMenuGroups, &LinkLabel::linkClicked, this, &frmMain::lblMenuGroups_LinkClicked);
     connect(products_->lblCookingMode, &LinkLabel::linkClicked, this, &frmMain::lblCookingMode_LinkClicked);
     connect(products_->linkLabel2, &LinkLabel::linkClicked, this, &frmMain::linkLabel2_LinkClicked);
-    connect(groups_->linkLabel1, &LinkLabel::linkClicked, this, &frmMain::linkLabel1_LinkClicked);
-    connect(multiSetPoint_->linkLabel3, &LinkLabel::linkClicked, this, &frmMain::linkLabel3_LinkClicked);
-    connect(lanes_->lblMenuProducts, &LinkLabel::linkClicked, this, &frmMain::lblMenuProducts_LinkClicked);
+}
 
-    // What one view shows of another's: the multi set point view shows the
-    // product the product view shows; the lanes view's group entries follow
-    // the groups view.
+MultiSetPointView& frmMain::multiSetPointView() {
+    if (multiSetPoint_ != nullptr) {
+        return *multiSetPoint_;
+    }
+    multiSetPoint_ = new MultiSetPointView(*document_, state_, dialogs_, viewGrid_->parentWidget());
+    viewGrid_->addWidget(multiSetPoint_, 0, 0);
+    connect(multiSetPoint_->linkLabel3, &LinkLabel::linkClicked, this, &frmMain::linkLabel3_LinkClicked);
+    // It shows the product the product view shows, from now on and at once,
+    // as if it had followed the product view all along.
     connect(products_, &ProductView::productShown, multiSetPoint_, &MultiSetPointView::loadSelectedProduct);
     connect(multiSetPoint_, &MultiSetPointView::languageChoosing, products_, &ProductView::commitOpenNameEditor);
-    connect(groups_, &GroupsView::groupEntriesRebuilt, lanes_, &LanesView::rebuildGroupEntries);
-    connect(groups_, &GroupsView::groupNamesShown, lanes_, &LanesView::renameGroupEntries);
-    connect(groups_, &GroupsView::groupShown, lanes_, &LanesView::showGroupProducts);
+    multiSetPoint_->loadSelectedProduct();
+    return *multiSetPoint_;
+}
+
+GroupsView& frmMain::groupsView() {
+    if (groups_ != nullptr) {
+        return *groups_;
+    }
+    // The lanes view's group entries follow the groups view; built together,
+    // the lanes view never misses what the groups view tells it.
+    LanesView& lanes = lanesView();
+    groups_ = new GroupsView(*document_, state_, dialogs_, viewGrid_->parentWidget());
+    viewGrid_->addWidget(groups_, 0, 0);
+    connect(groups_->linkLabel1, &LinkLabel::linkClicked, this, &frmMain::linkLabel1_LinkClicked);
+    connect(groups_, &GroupsView::groupEntriesRebuilt, &lanes, &LanesView::rebuildGroupEntries);
+    connect(groups_, &GroupsView::groupNamesShown, &lanes, &LanesView::renameGroupEntries);
+    connect(groups_, &GroupsView::groupShown, &lanes, &LanesView::showGroupProducts);
+    return *groups_;
+}
+
+LanesView& frmMain::lanesView() {
+    if (lanes_ != nullptr) {
+        return *lanes_;
+    }
+    // Nothing to catch up on: its entries and lists are filled afresh
+    // whenever it is opened, and until then New and Open have nothing of it
+    // to reset.
+    lanes_ = new LanesView(*document_, state_, viewGrid_->parentWidget());
+    viewGrid_->addWidget(lanes_, 0, 0);
+    connect(lanes_->lblMenuProducts, &LinkLabel::linkClicked, this, &frmMain::lblMenuProducts_LinkClicked);
+    return *lanes_;
 }
 
 // ===================================================================== start-up
@@ -195,17 +224,31 @@ void frmMain::initialize() {
 
 // ======================================================================== views
 
-bool frmMain::isProductViewShown() const { return !products_->isHidden(); }
-bool frmMain::isSegmentedCookViewShown() const { return !multiSetPoint_->isHidden(); }
-bool frmMain::isGroupsViewShown() const { return !groups_->isHidden(); }
-bool frmMain::isLanesViewShown() const { return !lanes_->isHidden(); }
+namespace {
+bool isShown(const QWidget* view) { return view != nullptr && !view->isHidden(); }
+}  // namespace
+
+bool frmMain::isProductViewShown() const { return isShown(products_); }
+bool frmMain::isSegmentedCookViewShown() const { return isShown(multiSetPoint_); }
+bool frmMain::isGroupsViewShown() const { return isShown(groups_); }
+bool frmMain::isLanesViewShown() const { return isShown(lanes_); }
+
+std::vector<QWidget*> frmMain::builtViews() const {
+    std::vector<QWidget*> views;
+    for (QWidget* view : {static_cast<QWidget*>(products_), static_cast<QWidget*>(multiSetPoint_),
+                          static_cast<QWidget*>(groups_), static_cast<QWidget*>(lanes_)}) {
+        if (view != nullptr) {
+            views.push_back(view);
+        }
+    }
+    return views;
+}
 
 void frmMain::showOnlyView(QWidget* view) {
     // Show the new view before hiding the others, so that the focus does
     // not wander through a window without any view.
     view->show();
-    for (QWidget* other : {static_cast<QWidget*>(products_), static_cast<QWidget*>(multiSetPoint_),
-                           static_cast<QWidget*>(groups_), static_cast<QWidget*>(lanes_)}) {
+    for (QWidget* other : builtViews()) {
         if (other != view) {
             other->hide();
         }
@@ -216,17 +259,17 @@ void frmMain::showProductView() { showOnlyView(products_); }
 
 void frmMain::lblMenuGroups_LinkClicked() {
     products_->hide();
-    groups_->setGroupsView();
+    groupsView().setGroupsView();
     showOnlyView(groups_);
 }
 
 void frmMain::lblCookingMode_LinkClicked() {
     // The multi set point view already shows the current product.
-    showOnlyView(multiSetPoint_);
+    showOnlyView(&multiSetPointView());
 }
 
 void frmMain::linkLabel2_LinkClicked() {
-    lanes_->openFromLink();
+    lanesView().openFromLink();
     showOnlyView(lanes_);
 }
 
@@ -238,7 +281,9 @@ void frmMain::linkLabel3_LinkClicked() {
 }
 
 void frmMain::lblMenuProducts_LinkClicked() {
-    groups_->hide();
+    if (groups_ != nullptr) {
+        groups_->hide();
+    }
     products_->showCachedChoices();
     products_->loadProductNames();
     products_->loadSelectedProduct();
@@ -253,8 +298,10 @@ std::vector<frmMain::ViewEditor> frmMain::inputEditors() const {
     for (InputEditor& e : products_->inputEditors()) {
         editors.push_back({std::move(e), products_});
     }
-    for (InputEditor& e : multiSetPoint_->inputEditors()) {
-        editors.push_back({std::move(e), multiSetPoint_});
+    if (multiSetPoint_ != nullptr) {
+        for (InputEditor& e : multiSetPoint_->inputEditors()) {
+            editors.push_back({std::move(e), multiSetPoint_});
+        }
     }
     return editors;
 }
@@ -310,7 +357,8 @@ bool frmMain::isHistoryKey(const QKeyEvent* key) const {
         return false;
     }
     const QWidget* focus = QApplication::focusWidget();
-    return !hasFocusWithin(products_->txtNameInput, focus) && !hasFocusWithin(groups_->txtGroupName, focus);
+    return !hasFocusWithin(products_->txtNameInput, focus) &&
+           (groups_ == nullptr || !hasFocusWithin(groups_->txtGroupName, focus));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -401,7 +449,7 @@ void frmMain::onFocusChanged(QWidget* old, QWidget* now) {
             e.editor.leave();
         }
     }
-    if (left(groups_->txtGroupName)) {
+    if (groups_ != nullptr && left(groups_->txtGroupName)) {
         groups_->txtGroupName_Leave();
     }
 }

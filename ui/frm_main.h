@@ -28,6 +28,7 @@
 #include "ui/editing_state.h"
 
 class QCloseEvent;
+class QGridLayout;
 class QKeyEvent;
 
 namespace brisa {
@@ -76,6 +77,12 @@ public:
     bool isSegmentedCookViewShown() const;
     bool isGroupsViewShown() const;
     bool isLanesViewShown() const;
+    // The window starts with the product view alone; each other view is
+    // built when first shown, or when something reaches it before (a test),
+    // and comes up as it would had it been there from the start.
+    MultiSetPointView& multiSetPointView();
+    GroupsView& groupsView();
+    LanesView& lanesView();
     // The links between the views.
     void lblMenuGroups_LinkClicked();
     void lblCookingMode_LinkClicked();
@@ -109,6 +116,8 @@ private:
     void buildMenuBar();
     void connectHandlers();
     void initialize();
+    // The views that exist so far.
+    std::vector<QWidget*> builtViews() const;
     void showOnlyView(QWidget* view);
     void showProductView();
 
@@ -153,6 +162,9 @@ private:
     void loadDefaultMenu(bool withDefaultLanes);
     void frmMain_FormClosing(QCloseEvent* event);
     bool checkAllRecipesLanes();
+    // True, after its warning, when a user group has no name in the current
+    // language.
+    bool isAnyGroupNameEmpty();
     // After New and Open: English everywhere, the first product, the
     // product view.
     void startOver();
@@ -160,7 +172,11 @@ private:
     DialogSeam dialogs_;
     std::unique_ptr<MenuDocument> document_;
     EditingState state_;
+    // The views share one cell of this grid; only the shown one counts for
+    // its size.
+    QGridLayout* viewGrid_ = nullptr;
     ProductView* products_ = nullptr;
+    // Null until built (see multiSetPointView, groupsView, lanesView).
     MultiSetPointView* multiSetPoint_ = nullptr;
     GroupsView* groups_ = nullptr;
     LanesView* lanes_ = nullptr;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #ifdef __unix__
 #include <fcntl.h>
@@ -69,12 +70,16 @@ struct FileMenu : brisa::Menu {
     }
 };
 
+// Asks the window, which builds no view to answer.
 QStringList viewsShown(const frmMain& f) {
     QStringList shown;
-    for (const QWidget* view : {static_cast<QWidget*>(&products(f)), static_cast<QWidget*>(&multiSetPoint(f)),
-                                static_cast<QWidget*>(&groupsView(f)), static_cast<QWidget*>(&lanesView(f))}) {
-        if (!view->isHidden()) {
-            shown << view->objectName();
+    const std::pair<bool, QString> views[] = {{f.isProductViewShown(), QStringLiteral("pnlMenuProducts")},
+                                              {f.isSegmentedCookViewShown(), QStringLiteral("pnlSegmentedCook")},
+                                              {f.isGroupsViewShown(), QStringLiteral("pnlMenuGroups")},
+                                              {f.isLanesViewShown(), QStringLiteral("pnllanes")}};
+    for (const auto& [isShown, name] : views) {
+        if (isShown) {
+            shown << name;
         }
     }
     return shown;

@@ -491,13 +491,13 @@ void ProductsTest::cachedComboBoxStoresARealChangeAndShowsAgain() {
 
     Window w;
     frmMain& f = w.window;
-    auto* combo = f.findChild<QComboBox*>(box);
-    QVERIFY(combo != nullptr);
     if (shake >= 0) {
         // Product 0 has its profile on: "Cooking Mode" leads to the alarms.
         QTest::mouseClick(products(f).lblCookingMode, Qt::LeftButton, {}, products(f).lblCookingMode->textRect().center());
         QVERIFY(f.isSegmentedCookViewShown());
     }
+    auto* combo = f.findChild<QComboBox*>(box);
+    QVERIFY(combo != nullptr);
     Product& product = Window::product(0);
     const auto stored = [&]() -> int {
         if (shake < 0) {

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
@@ -36,13 +37,16 @@ namespace {
 
 // The shared test window, plus what the shell tests need to see and click.
 struct Shell : brisa::testing::Window {
+    // Asks the window, which builds no view to answer.
     QStringList shownViews() const {
         QStringList shown;
-        for (const QWidget* view : {static_cast<QWidget*>(&products(window)),
-                                    static_cast<QWidget*>(&multiSetPoint(window)),
-                                    static_cast<QWidget*>(&groupsView(window)), static_cast<QWidget*>(&lanesView(window))}) {
-            if (view->isVisible()) {
-                shown << view->objectName();
+        const std::pair<bool, QString> views[] = {{window.isProductViewShown(), QStringLiteral("pnlMenuProducts")},
+                                                  {window.isSegmentedCookViewShown(), QStringLiteral("pnlSegmentedCook")},
+                                                  {window.isGroupsViewShown(), QStringLiteral("pnlMenuGroups")},
+                                                  {window.isLanesViewShown(), QStringLiteral("pnllanes")}};
+        for (const auto& [isShown, name] : views) {
+            if (isShown) {
+                shown << name;
             }
         }
         return shown;
@@ -96,6 +100,7 @@ private slots:
     void controlCatalogue();
     void languageListsFollowTheLanguageIndex();
     void viewLinks();
+    void viewsBuiltWhenFirstReachedComeUpAsTheWindowStands();
     void menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct();
     void deleteKey_data();
     void deleteKey();
@@ -208,6 +213,10 @@ void ShellTest::controlCatalogue() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     frmMain window;
+    // The views beside the product view are built when first reached.
+    window.multiSetPointView();
+    window.groupsView();
+    window.lanesView();
     QWidget* control = window.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     if (auto* l = qobject_cast<QLabel*>(control)) {
@@ -270,6 +279,63 @@ void ShellTest::viewLinks() {
     shell.clickLink("lblMenuProducts");
     QTest::mouseClick(products(w).lblMenuGroups, Qt::LeftButton, {}, QPoint(products(w).lblMenuGroups->textRect().right() + 20, 5));
     QVERIFY(shows("pnlMenuProducts"));
+}
+
+void ShellTest::viewsBuiltWhenFirstReachedComeUpAsTheWindowStands() {
+    {
+        // Reached before the window shows (by a command or a test), a view
+        // stays hidden when it shows.
+        frmMain window;
+        window.multiSetPointView();
+        window.groupsView();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isProductViewShown());
+        QVERIFY(!window.isSegmentedCookViewShown());
+        QVERIFY(!window.isGroupsViewShown());
+        QVERIFY(!window.isLanesViewShown());
+    }
+
+    // The multi set point view, first opened after another product and
+    // another language were chosen, shows them, and follows the product view
+    // from then on.
+    Shell shell;
+    frmMain& w = shell.window;
+    products(w).cbInputLanguage->setCurrentIndex(3);
+    const auto productWithSteps = [&](int from) {
+        for (int row = from; row < 40; ++row) {
+            shell.clickRow(row);
+            if (products(w).lblCookingMode->isEnabled()) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const int first = productWithSteps(1);
+    QVERIFY(first > 0);
+    shell.clickLink("lblCookingMode");
+    QVERIFY(w.isSegmentedCookViewShown());
+    const auto showsProduct = [&](int row) {
+        const brisa::MultiSetPointView& steps = multiSetPoint(w);
+        const brisa::Product& product = Shell::product(row);
+        QCOMPARE(steps.txtSCProductName->text(), products(w).dgvMenuItems->item(row, 1)->text());
+        QCOMPARE(steps.cbSCShake1Name->currentIndex(), int(product.shakes[0].alarmName));
+        QCOMPARE(steps.cbSCShake3Tone->currentIndex(), int(product.shakes[2].tone));
+        QCOMPARE(steps.txtSCTotalTime->text(), products(w).txtCookTime->text());
+    };
+    showsProduct(first);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Spanish indeed: the English name differs.
+    QString english = QString::fromUtf8(reinterpret_cast<const char*>(Shell::product(first).names[0]));
+    QVERIFY(multiSetPoint(w).txtSCProductName->text() != english.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+
+    shell.clickLink("linkLabel3");
+    const int second = productWithSteps(first + 1);
+    QVERIFY(second > first);
+    shell.clickLink("lblCookingMode");
+    showsProduct(second);
 }
 
 void ShellTest::menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct() {

@@ -18,17 +18,18 @@
 namespace brisa {
 
 // The window's views and the state they share, as the tests reach them: the
-// window publishes none of them, the views are found by their names.
+// product view by its name, the others through the window, which builds a
+// view not shown yet as it would come up when shown. (Every test window is a
+// modifiable object; the helpers take it as const for the tests' own const
+// queries.)
 inline ProductView& products(const frmMain& window) {
     return *window.findChild<ProductView*>(QStringLiteral("pnlMenuProducts"));
 }
 inline MultiSetPointView& multiSetPoint(const frmMain& window) {
-    return *window.findChild<MultiSetPointView*>(QStringLiteral("pnlSegmentedCook"));
+    return const_cast<frmMain&>(window).multiSetPointView();
 }
-inline GroupsView& groupsView(const frmMain& window) {
-    return *window.findChild<GroupsView*>(QStringLiteral("pnlMenuGroups"));
-}
-inline LanesView& lanesView(const frmMain& window) { return *window.findChild<LanesView*>(QStringLiteral("pnllanes")); }
+inline GroupsView& groupsView(const frmMain& window) { return const_cast<frmMain&>(window).groupsView(); }
+inline LanesView& lanesView(const frmMain& window) { return const_cast<frmMain&>(window).lanesView(); }
 inline EditingState& state(const frmMain& window) { return products(window).state(); }
 
 }  // namespace brisa

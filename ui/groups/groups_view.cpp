@@ -478,14 +478,14 @@ bool GroupsView::saveGroupName() {
     return false;
 }
 
-bool GroupsView::isAnyGroupNameEmpty() {
-    const int row = firstGroupWithoutName(document_.groups(), state_.currentInputLanguage);
+bool warnOfGroupWithoutName(const MenuDocument& document, int language, Dialogs& dialogs) {
+    const int row = firstGroupWithoutName(document.groups(), language);
     if (row == 0) {
         return false;
     }
-    dialogs_.message(QString::fromUtf8(kGroupNameEmptyBefore) + QString::number(row) +
-                         QString::fromUtf8(kGroupNameEmptyAfter),
-                     QString::fromUtf8(kWarningDotsCaption), QMessageBox::Warning, QMessageBox::Ok);
+    dialogs.message(QString::fromUtf8(kGroupNameEmptyBefore) + QString::number(row) +
+                        QString::fromUtf8(kGroupNameEmptyAfter),
+                    QString::fromUtf8(kWarningDotsCaption), QMessageBox::Warning, QMessageBox::Ok);
     return true;
 }
 

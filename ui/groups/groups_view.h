@@ -22,6 +22,11 @@ namespace brisa {
 class Dialogs;
 class MenuDocument;
 
+// True, after its warning, when a user group has no name in `language`;
+// such a menu is not saved. Needs no groups view: a menu opened from a file
+// may have such a group before the view was ever shown.
+bool warnOfGroupWithoutName(const MenuDocument& document, int language, Dialogs& dialogs);
+
 class GroupsView : public ViewPanel {
     Q_OBJECT
 public:
@@ -66,9 +71,6 @@ public:
     // language; false (after its message) when refused, the box then showing
     // the stored name again.
     bool saveGroupName();
-    // True, after its warning, when a user group has no name in the current
-    // language; such a menu is not saved.
-    bool isAnyGroupNameEmpty();
     // The slot of the current group, or 0 when no user group is current.
     int currentGroupSlot() const;
     // A name is being typed in the box, or was when "Delete Group" was
