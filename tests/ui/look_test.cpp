@@ -77,6 +77,7 @@ void LookTest::labelBoxes() {
     QFETCH(bool, boxed);
     QFETCH(QColor, fill);
     brisa::testing::Window w;
+    w.window.multiSetPointView();  // built when first reached
     auto* label = w.window.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     const QImage image = rendered(label);
@@ -112,6 +113,10 @@ void LookTest::comboBoxesAndTheirListsHaveTheirFonts() {
     QFETCH(QString, name);
     QFETCH(double, pointSize);
     brisa::testing::Window w;
+    // Every view's boxes: those beside the product view are built when first
+    // reached (the groups view brings the lanes view).
+    w.window.multiSetPointView();
+    w.window.groupsView();
     for (QComboBox* box : w.window.findChildren<QComboBox*>()) {
         const double designed = box->objectName().startsWith(QLatin1String("cbSCShake")) ||
                                         box->objectName() == QLatin1String("cbAfterCooking")
