@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <iterator>
+
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
 #include "ui/fonts.h"
@@ -176,6 +178,7 @@ MultiSetPointView& frmMain::multiSetPointView() {
     connect(products_, &ProductView::productShown, multiSetPoint_, &MultiSetPointView::loadSelectedProduct);
     connect(multiSetPoint_, &MultiSetPointView::languageChoosing, products_, &ProductView::commitOpenNameEditor);
     multiSetPoint_->loadSelectedProduct();
+    keepViewFocusOrder();
     return *multiSetPoint_;
 }
 
@@ -192,6 +195,7 @@ GroupsView& frmMain::groupsView() {
     connect(groups_, &GroupsView::groupEntriesRebuilt, &lanes, &LanesView::rebuildGroupEntries);
     connect(groups_, &GroupsView::groupNamesShown, &lanes, &LanesView::renameGroupEntries);
     connect(groups_, &GroupsView::groupShown, &lanes, &LanesView::showGroupProducts);
+    keepViewFocusOrder();
     return *groups_;
 }
 
@@ -205,7 +209,36 @@ LanesView& frmMain::lanesView() {
     lanes_ = new LanesView(*document_, state_, viewGrid_->parentWidget());
     viewGrid_->addWidget(lanes_, 0, 0);
     connect(lanes_->lblMenuProducts, &LinkLabel::linkClicked, this, &frmMain::lblMenuProducts_LinkClicked);
+    keepViewFocusOrder();
     return *lanes_;
+}
+
+void frmMain::keepViewFocusOrder() {
+    // When the view holding the focus hides, the focus goes to the next
+    // control along the window's focus chain, and a widget built late joins
+    // that chain at its end. The views' controls are put back in the order
+    // they had when all four were built with the window: groups, multi set
+    // point, product, lanes view. (Only controls that take the focus count.)
+    const QWidget* const order[] = {groups_, multiSetPoint_, products_, lanes_};
+    std::vector<QWidget*> controls[std::size(order)];
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        for (std::size_t view = 0; view < std::size(order); ++view) {
+            if (order[view] != nullptr && order[view]->isAncestorOf(w)) {
+                controls[view].push_back(w);
+                break;
+            }
+        }
+    }
+    QWidget* previous = viewGrid_->parentWidget();
+    for (const std::vector<QWidget*>& view : controls) {
+        for (QWidget* control : view) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 }
 
 // ===================================================================== start-up

@@ -116,6 +116,7 @@ private:
     void buildMenuBar();
     void connectHandlers();
     void initialize();
+    void keepViewFocusOrder();
     // The views that exist so far.
     std::vector<QWidget*> builtViews() const;
     void showOnlyView(QWidget* view);

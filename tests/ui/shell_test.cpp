@@ -101,6 +101,8 @@ private slots:
     void languageListsFollowTheLanguageIndex();
     void viewLinks();
     void viewsBuiltWhenFirstReachedComeUpAsTheWindowStands();
+    void leavingAViewPassesTheFocusOnAlongTheViews_data();
+    void leavingAViewPassesTheFocusOnAlongTheViews();
     void menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct();
     void deleteKey_data();
     void deleteKey();
@@ -336,6 +338,37 @@ void ShellTest::viewsBuiltWhenFirstReachedComeUpAsTheWindowStands() {
     QVERIFY(second > first);
     shell.clickLink("lblCookingMode");
     showsProduct(second);
+}
+
+void ShellTest::leavingAViewPassesTheFocusOnAlongTheViews_data() {
+    // Each step: the link clicked, then the control that has the focus once
+    // the link's view has hidden.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("multi set point view built first")
+        << QStringList{"lblCookingMode", "clientScroller", "linkLabel3",      "dgvMenuItems",
+                       "lblMenuGroups",  "clientScroller", "linkLabel1",      "lanegroup",
+                       "lblMenuProducts", "clientScroller", "linkLabel2",     "lanegroup",
+                       "lblMenuProducts", "clientScroller"};
+    QTest::newRow("lanes view built first")
+        << QStringList{"linkLabel2",     "lanegroup",      "lblMenuProducts", "clientScroller",
+                       "lblMenuGroups",  "clientScroller", "linkLabel1",      "lanegroup",
+                       "lblMenuProducts", "clientScroller", "lblCookingMode", "clientScroller",
+                       "linkLabel3",     "dgvMenuItems"};
+}
+
+// A clicked link takes the focus; when its view hides, the focus goes on to
+// the next control shown along the window's focus chain. Whichever view is
+// built first, the views keep one order in that chain: groups, multi set
+// point, product, lanes view.
+void ShellTest::leavingAViewPassesTheFocusOnAlongTheViews() {
+    QFETCH(QStringList, steps);
+    Shell shell;
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2) {
+        shell.clickLink(qPrintable(steps[i]));
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr, qPrintable(steps[i]));
+        QCOMPARE(focus->objectName(), steps[i + 1]);
+    }
 }
 
 void ShellTest::menuProductsReturnsInTheCurrentLanguageAtTheFirstProduct() {
