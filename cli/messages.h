@@ -14,8 +14,9 @@ namespace brisa::cli::messages {
 // After "COMMAND needs picture support: ".
 inline constexpr const char* kNeedsPictures = " needs picture support: ";
 inline constexpr const char* kNoPictureSide =
-    "this build of brisa-cbr has none (it was built without Qt); new, check, dump, build of documents "
-    "without picture files, diff, lint and set work without it";
+    "this build of brisa-cbr has none (it was built without Qt); new, check, dump, diff, lint, set and "
+    "build of documents whose pictures are 70 x 70 PNG files with 8 bits per channel (as dump --images "
+    "writes them) work without it";
 inline constexpr const char* kPicturesNotLoaded = "it could not be loaded: ";
 inline constexpr const char* kPicturesOtherVersion = " belongs to another version of brisa-cbr";
 

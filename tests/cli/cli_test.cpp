@@ -55,12 +55,16 @@ TEST_F(CliTest, NewReportsAFolderItCannotWriteInto) {
 TEST_F(CliTest, NewWritesThroughALinkAndRefusesWhatIsNotAFile) {
     std::error_code ec;
     std::filesystem::create_symlink("menu.cbr", path("link.cbr"), ec);
+#ifndef _WIN32
     ASSERT_FALSE(ec) << ec.message();
-    writeBytes(path("menu.cbr"), Bytes(10, 0x11));
-    const Outcome linked = runTool({"new", path("link.cbr")});
-    EXPECT_EQ(linked.status, cli::kExitOk) << linked.err;
-    EXPECT_TRUE(std::filesystem::is_symlink(path("link.cbr")));
-    EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+#endif
+    if (!ec) {  // Wine has no symbolic links, and Windows gives them only to some users
+        writeBytes(path("menu.cbr"), Bytes(10, 0x11));
+        const Outcome linked = runTool({"new", path("link.cbr")});
+        EXPECT_EQ(linked.status, cli::kExitOk) << linked.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(path("link.cbr")));
+        EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+    }
 
 #ifdef __unix__
     ASSERT_EQ(::mkfifo(path("pipe.cbr").c_str(), 0666), 0);
