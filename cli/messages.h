@@ -46,7 +46,7 @@ inline constexpr const char* kStaleExport =
 inline constexpr const char* kNoLaneRecord =
     "the file has no lane record (earlier layout): the editor keeps the lanes it holds and saves those";
 inline constexpr const char* kStep1Differs =
-    "step 1 differs from the product's own value while multi set point is off (the editor keeps them equal)";
+    "step 1 differs from the product's own value while multi set point is off (a change of that value in the editor sets step 1 to it)";
 inline std::string groupCountInFile(int inFile) {
     return "the file holds a group count of " + std::to_string(inFile) +
            " (the user groups plus all recipes, at most 8): read as no user groups";
