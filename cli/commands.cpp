@@ -186,7 +186,7 @@ int runNew(const std::vector<std::string>& files, std::ostream& out, std::ostrea
         return usageError(err, "new takes exactly one FILE");
     }
     Menu menu = startupMenu();
-    const FileResult result = writeMenuFile(files[0], menu);
+    const FileResult result = writeMenuFile(pathFromUtf8(files[0]), menu);
     if (!result.ok) {
         err << kProgramName << ": " << displayText(result) << '\n';
         return kExitFailed;
@@ -228,13 +228,14 @@ int runCheck(const std::vector<std::string>& files, bool json, std::ostream& out
 // absolute; as given otherwise.
 std::string pathFrom(const std::filesystem::path& folder, const std::string& file) {
     std::error_code ec;
-    const std::filesystem::path absoluteFile = std::filesystem::absolute(file, ec);
+    const std::filesystem::path given = pathFromUtf8(file);
+    const std::filesystem::path absoluteFile = std::filesystem::absolute(given, ec);
     const std::filesystem::path absoluteFolder = std::filesystem::absolute(folder, ec);
-    if (ec || std::filesystem::path(file).is_absolute()) {
+    if (ec || given.is_absolute()) {
         return file;
     }
     const std::filesystem::path relative = absoluteFile.lexically_normal().lexically_relative(absoluteFolder.lexically_normal());
-    return relative.empty() ? file : relative.generic_string();
+    return relative.empty() ? file : displayName(std::filesystem::path(relative.generic_u8string()));
 }
 
 int runDump(const std::vector<std::string>& files, const std::string& picturesFolder, const std::string& output,
@@ -272,7 +273,7 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
         // build reads them relative to the document's folder: the current
         // one on standard output, OUT's with -o.
         const std::filesystem::path documentFolder =
-            output.empty() ? std::filesystem::path(".") : std::filesystem::path(output).parent_path();
+            output.empty() ? std::filesystem::path(".") : pathFromUtf8(output).parent_path();
         for (std::size_t k = 0; k < images.size(); ++k) {
             images[k].file = output.empty() ? pictureFiles[k] : pathFrom(documentFolder, pictureFiles[k]);
         }
@@ -284,7 +285,7 @@ int runDump(const std::vector<std::string>& files, const std::string& picturesFo
         out.flush();
         return kExitOk;
     }
-    const FileResult written = replaceFileContents(output, reinterpret_cast<const std::uint8_t*>(document.data()),
+    const FileResult written = replaceFileContents(pathFromUtf8(output), reinterpret_cast<const std::uint8_t*>(document.data()),
                                                    document.size());
     if (!written.ok) {
         err << kProgramName << ": " << displayText(written) << '\n';
@@ -351,10 +352,10 @@ Menu startupMenu() { return Menu::startup(defaultProductImages()); }
 
 Menu startupRecords() { return Menu::startup({}); }
 
-ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures) {
+ReadResult openMenu(const std::string& file, Menu& menu, ReadPictures pictures) {
     // The reader refuses a named pipe, socket or device without waiting on
     // it, so whatever path a script hands the tool, it never hangs.
-    ReadResult result = readMenuFile(path, menu, pictures);
+    ReadResult result = readMenuFile(pathFromUtf8(file), menu, pictures);
     if (result.menu) {
         menu = std::move(*result.menu);
         result.menu.reset();
@@ -371,8 +372,8 @@ const PictureLayer* requirePictures(const std::string& command, std::ostream& er
     return layer;
 }
 
-bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs) {
-    std::ifstream file(path, std::ios::binary);
+bool readIconCrcs(const std::string& fileName, const Menu& menu, std::vector<std::uint16_t>& crcs) {
+    std::ifstream file(pathFromUtf8(fileName), std::ios::binary);
     if (!file) {
         return false;
     }
@@ -460,7 +461,7 @@ std::string versionText() { return std::string(kProgramName) + " " + kVersionTex
 
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
+    return std::filesystem::equivalent(pathFromUtf8(a), pathFromUtf8(b), ec) && !ec;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

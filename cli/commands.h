@@ -29,10 +29,15 @@ Menu startupMenu();
 // decoded for it; records the file leaves out keep their start-up values.
 Menu startupRecords();
 
-// Reads `path` as the editor's Open does, into `menu` (the start-up menu).
+// File names are UTF-8 text as the command line gave them (main converts
+// Windows' UTF-16 arguments). They become paths only through pathFromUtf8:
+// on Windows a std::string handed to std::filesystem::path is not read as
+// UTF-8, and a name such as "Menü.cbr" would name another file.
+
+// Reads `file` as the editor's Open does, into `menu` (the start-up menu).
 // A named pipe, socket or device fails at once, with the reader's message.
 // With ReadPictures::CheckOnly every record is checked but no picture decoded.
-ReadResult openMenu(const std::filesystem::path& path, Menu& menu, ReadPictures pictures = ReadPictures::Decode);
+ReadResult openMenu(const std::string& file, Menu& menu, ReadPictures pictures = ReadPictures::Decode);
 
 // The picture side for `command` ("images add", "dump --images"), or nullptr
 // once `err` was told why this run has none (exit status 1 then).
@@ -40,7 +45,7 @@ const PictureLayer* requirePictures(const std::string& command, std::ostream& er
 
 // The CRC field of every icon record the reader accepted, read from the file
 // at the offsets its header gives. False when the file no longer holds them.
-bool readIconCrcs(const std::filesystem::path& path, const Menu& menu, std::vector<std::uint16_t>& crcs);
+bool readIconCrcs(const std::string& file, const Menu& menu, std::vector<std::uint16_t>& crcs);
 
 // A menu file as dump, diff and build see it: read into the start-up menu,
 // with each icon's CRC as the file holds it. With ReadPictures::CheckOnly

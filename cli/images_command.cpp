@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/messages.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
 #include "model/product_image.h"
 
@@ -59,7 +60,7 @@ int addImages(const std::string& menuFile, const std::vector<std::string>& pictu
         }
         menu.images.append(*imported.image);
     }
-    const FileResult written = writeMenuFile(menuFile, *menu.library, *menu.groups, menu.images);
+    const FileResult written = writeMenuFile(pathFromUtf8(menuFile), *menu.library, *menu.groups, menu.images);
     if (!written.ok) {
         return failed(err, written.message.empty() ? written.detail : written.message);
     }

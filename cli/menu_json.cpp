@@ -74,9 +74,16 @@ std::string nameText(const std::uint8_t* field, std::size_t fieldBytes) {
 
 // ---- records to JSON
 
+// An object's members sit in a vector of (const key, value) pairs, which
+// it copies, values and all, whenever it grows: room for every member of a
+// record from the start keeps a product's names and steps from being copied
+// over and over.
+void reserveMembers(Json& object, std::size_t count) { object.get_ref<Json::object_t&>().reserve(count); }
+constexpr std::size_t kMostRecordMembers = 24;  // a product has 17
+
 class JsonOut {
 public:
-    explicit JsonOut(Json& object) : object_(object) {}
+    explicit JsonOut(Json& object) : object_(object) { reserveMembers(object_, kMostRecordMembers); }
 
     template <typename T>
     void number(const char* key, const T& field, int = 0) {
@@ -389,6 +396,7 @@ MenuDescription readDocument(const Json& document) {
 Json menuJson(const Menu& menu, MenuLayout layout, bool hasLaneRecord, std::span<const ImageEntry> images) {
     const ProductLibrary& library = *menu.library;
     Json document = Json::object();
+    reserveMembers(document, 6);
     document["layout"] = layout == MenuLayout::Current ? "current" : "earlier";
     document["config"] = objectOf([&](JsonOut& out) { visitConfig(out, library.config); });
     Json& products = document["products"] = Json::array();

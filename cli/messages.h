@@ -14,8 +14,9 @@ namespace brisa::cli::messages {
 // After "COMMAND needs picture support: ".
 inline constexpr const char* kNeedsPictures = " needs picture support: ";
 inline constexpr const char* kNoPictureSide =
-    "this build of brisa-cbr has none (it was built without Qt); new, check, dump, build of documents "
-    "without picture files, diff, lint and set work without it";
+    "this build of brisa-cbr has none (it was built without Qt); new, check, dump, diff, lint, set and "
+    "build of documents whose pictures are 70 x 70 PNG files with 8 bits per channel (as dump --images "
+    "writes them) work without it";
 inline constexpr const char* kPicturesNotLoaded = "it could not be loaded: ";
 inline constexpr const char* kPicturesOtherVersion = " belongs to another version of brisa-cbr";
 
@@ -45,7 +46,7 @@ inline constexpr const char* kStaleExport =
 inline constexpr const char* kNoLaneRecord =
     "the file has no lane record (earlier layout): the editor keeps the lanes it holds and saves those";
 inline constexpr const char* kStep1Differs =
-    "step 1 differs from the product's own value while multi set point is off (the editor keeps them equal)";
+    "step 1 differs from the product's own value while multi set point is off (a change of that value in the editor sets step 1 to it)";
 inline std::string groupCountInFile(int inFile) {
     return "the file holds a group count of " + std::to_string(inFile) +
            " (the user groups plus all recipes, at most 8): read as no user groups";

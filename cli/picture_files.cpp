@@ -7,12 +7,13 @@
 #include <system_error>
 
 #include "cli/messages.h"
+#include "menufile/file_access.h"
 
 namespace brisa::cli {
 
 std::string pictureFileProblem(const std::string& file) {
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(file), ec);
     if (ec) {
         return ec.message();
     }
@@ -25,7 +26,7 @@ std::string pictureFileProblem(const std::string& file) {
         return messages::kNotARegularFile;
     }
     errno = 0;
-    const std::ifstream in(file, std::ios::binary);
+    const std::ifstream in(pathFromUtf8(file), std::ios::binary);
     if (!in) {
         return errno != 0 ? std::generic_category().message(errno)
                           : std::make_error_code(std::errc::permission_denied).message();
@@ -63,18 +64,18 @@ bool exportPictures(const PictureLayer& pictures, const ImageList& images, const
         error = messages::kEmptyFolderName;
         return false;
     }
-    if (const std::string stale = staleExports(folder, images.count()); !stale.empty()) {
+    if (const std::string stale = staleExports(pathFromUtf8(folder), images.count()); !stale.empty()) {
         error = folder + " holds " + stale + messages::kStaleExport;
         return false;
     }
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(pathFromUtf8(folder), ec);
     if (ec) {
         error = folder + ": " + ec.message();
         return false;
     }
     for (int k = 0; k < images.count(); ++k) {
-        const std::string file = (std::filesystem::path(folder) / exportedImageName(k)).string();
+        const std::string file = displayName(pathFromUtf8(folder) / exportedImageName(k));
         std::string reason;
         if (!pictures.writePng(images.at(k), file, reason)) {
             error = file + ": " + reason;

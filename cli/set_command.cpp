@@ -11,6 +11,7 @@
 
 #include "cli/menu_commands.h"
 #include "cli/messages.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
 #include "model/charset.h"
 #include "model/display_text.h"
@@ -460,7 +461,7 @@ int runSet(const std::string& file, const std::vector<std::string>& changes, std
         err << file << ": " << withoutLineBreaks(refused.text) << messages::kNothingChanged << '\n';
         return kExitFailed;
     }
-    const FileResult written = writeMenuFile(file, menu);
+    const FileResult written = writeMenuFile(pathFromUtf8(file), menu);
     if (!written.ok) {
         err << kProgramName << ": " << (written.message.empty() ? written.detail : written.message) << '\n';
         return kExitFailed;

@@ -12,9 +12,7 @@
 
 namespace brisa::imaging {
 
-// Grey that fully transparent pixels become: a multiple of 8, so it survives
-// the 5-bit pixels of the menu file unchanged.
-inline constexpr std::uint8_t kTransparentFill = 200;
+using brisa::kTransparentFill;
 
 // The largest pictures the import takes. Pictures whose decoding holds all
 // their pixels at once (GIF, BMP, interlaced PNG, progressive JPEG: four

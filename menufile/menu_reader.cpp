@@ -305,6 +305,9 @@ ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base, Rea
     // A menu file is at most a few hundred kilobytes: one read brings it in
     // and the records are checked in memory. A larger file (a foreign one
     // whose header points far away) is read record by record.
+    // Only a menu opened for editing is saved over later; hashing every byte
+    // would be a good part of checking a file.
+    const bool stamps = pictures == ReadPictures::Decode;
     ReadResult result;
     if (facts.size <= kWholeFileLimit) {
         const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(facts.size));
@@ -316,13 +319,13 @@ ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base, Rea
         }
         MemorySource source(whole);
         result = readMenu(source, base, pictures);
-        if (result.ok) {
+        if (result.ok && stamps) {
             result.stamp = FileStamp{true, facts.size, facts.modified, contentHash(whole)};
         }
     } else {
         FileSource source(file, facts.size, path);
         result = readMenu(source, base, pictures);
-        if (result.ok && !stampOf(file, result.stamp)) {
+        if (result.ok && stamps && !stampOf(file, result.stamp)) {
             result.stamp = {};
         }
     }

@@ -64,7 +64,8 @@ ReadResult readMenu(RecordSource& source, const Menu& base, ReadPictures picture
 // pipe, socket) is refused without waiting on it; failing to open the file
 // is reported with the system's reason. Everything known about the file
 // comes from the one handle it is read through; on success `stamp` holds its
-// size, modification time and content hash.
+// size, modification time and content hash, except after a check
+// (ReadPictures::CheckOnly), which leaves it unknown.
 ReadResult readMenuFile(const std::filesystem::path& path, const Menu& base,
                         ReadPictures pictures = ReadPictures::Decode);
 

@@ -12,6 +12,10 @@
 
 namespace brisa {
 
+// Grey that fully transparent pixels of an imported picture become: a
+// multiple of 8, so it survives the 5-bit pixels of the menu file unchanged.
+inline constexpr std::uint8_t kTransparentFill = 200;
+
 class ProductImage {
 public:
     static constexpr int kSide = kImageSide;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,5 +26,12 @@ struct EmbeddedFile {
 
 // The PNG files of the default pictures, in key order.
 std::span<const EmbeddedFile> defaultPictureFiles();
+
+// A PNG that is already a product picture, 70 x 70 with 8 bits per channel
+// (what `brisa-cbr dump --images` and the editor's export write), as the
+// editor's import reads it: every pixel as it is, fully transparent ones
+// grey. For builds of brisa-cbr without the picture side, which cannot
+// resize or decode other pictures the editor's way; nullopt for anything else.
+std::optional<ProductImage> decodeProductPicturePng(std::span<const std::uint8_t> bytes);
 
 }  // namespace brisa

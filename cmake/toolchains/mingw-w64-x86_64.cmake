@@ -6,8 +6,9 @@
 #   cmake -S . -B build/windows -G Ninja \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 #
-# With this toolchain BRISA_CORE_ONLY is the default (there is no Qt for
-# Windows here); scripts/test-windows builds and runs it under Wine.
+# With this toolchain BRISA_QT is off by default (there is no Qt for Windows
+# here): the build has the core, brisa-cbr.exe without its picture side, and
+# their tests; scripts/test-windows builds and runs them under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

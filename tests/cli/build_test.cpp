@@ -10,6 +10,7 @@
 #include "cli/messages.h"
 #include "cli/picture_files.h"
 #include "model/korvo_menus.h"
+#include "resources/default_pictures.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/support/menu_bytes.h"
@@ -164,6 +165,44 @@ TEST_F(CliTest, BuildAndDumpRoundTrips) {
         ASSERT_EQ(again.status, cli::kExitOk) << again.err;
         EXPECT_EQ(again.out, dumped.out);
     }
+}
+
+// Pictures that are product pictures already (70 x 70 PNG files, as
+// dump --images writes them) build into the same bytes in every build of
+// the tool, with or without its picture side, from folders and files with
+// names in any language. A picture that would need the picture side is
+// refused by a build without it, saying so.
+TEST_F(CliTest, BuildTakesProductPicturesInEveryBuild) {
+    const std::string pictures = path("Bilder ü Ф");
+    std::filesystem::create_directories(pathFromUtf8(pictures));
+    Menu expected = cli::startupMenu();
+    expected.images.clear();
+    const Outcome dumped = runTool({"dump", path("menu.cbr")});
+    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+    Json document = Json::parse(dumped.out);
+    ASSERT_EQ(document["images"].size(), 17U);
+    for (int k = 0; k < 17; ++k) {
+        // Image 0 is the white picture in the file; the first default takes its place.
+        const std::string name = std::to_string(k == 0 ? 1 : k) + ".png";
+        writeBytes(pictures + "/" + name, readBytes(std::string(BRISA_SOURCE_DIR "/resources/") + name));
+        document["images"][static_cast<std::size_t>(k)] = Json{{"file", "Bilder ü Ф/" + name}};
+        expected.images.append(defaultProductImages()[static_cast<std::size_t>(k == 0 ? 0 : k - 1)]);
+    }
+    const std::string json = path("menü.json");
+    const std::string text = document.dump(2);
+    writeBytes(json, Bytes(text.begin(), text.end()));
+    const Outcome built = runTool({"build", json, "-o", path("Menü.cbr")});
+    ASSERT_EQ(built.status, cli::kExitOk) << built.err;
+    EXPECT_TRUE(readBytes(path("Menü.cbr")) == buildMenuFile(*expected.library, *expected.groups, expected.images));
+
+#ifndef BRISA_TESTS_WITH_PICTURES
+    writeBytes(pictures + "/3.png", readBytes(std::string(BRISA_SOURCE_DIR "/resources/app_icon_16.png")));
+    const Outcome refused = runTool({"build", json, "-o", path("other.cbr")});
+    EXPECT_EQ(refused.status, cli::kExitFailed);
+    EXPECT_EQ(refused.err, json + ": images[3].file: \"" + "Bilder ü Ф" + "/3.png\": reading it" +
+                               cli::messages::kNeedsPictures + cli::messages::kNoPictureSide + "\n");
+    EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(path("other.cbr"))));
+#endif
 }
 
 // A file in the earlier layout builds into what the editor saves after
@@ -365,8 +404,13 @@ TEST_F(CliTest, BuildRefusesHostileDocuments) {
     };
     const std::string doc = path("doc.json");
     const std::string out = path("out.cbr");
-    std::filesystem::create_symlink(doc, path("link.json"));
-    const std::vector<Hostile> cases = {
+    // Wine has no symbolic links, and Windows gives them only to some users.
+    std::error_code linkError;
+    std::filesystem::create_symlink(doc, path("link.json"), linkError);
+#ifndef _WIN32
+    ASSERT_FALSE(linkError) << linkError.message();
+#endif
+    std::vector<Hostile> cases = {
         {"deep nesting", "{\"config\": " + deep + "}", doc, out,
          doc + ": config[0][0][0][0]: nested deeper than a menu document goes (5 levels)"},
         {"deep nesting at the top", deep, doc, out,
@@ -377,13 +421,15 @@ TEST_F(CliTest, BuildRefusesHostileDocuments) {
          doc + ": larger than a menu document may be (" + std::to_string(cli::kMaxDocumentBytes) + " bytes at most)"},
         {"output is the input", dumped, doc, doc,
          "brisa-cbr: " + doc + ": is the document itself; choose another output file"},
-        {"output is a link to the input", dumped, doc, path("link.json"),
-         "brisa-cbr: " + path("link.json") + ": is the document itself; choose another output file"},
 #ifdef __unix__
         {"named pipe", "", path("pipe.json"), out, path("pipe.json") + ": not a regular file"},
 #endif
         {"folder", "", folder_.string(), out, folder_.string() + ": cannot be read: Is a directory"},
     };
+    if (!linkError) {
+        cases.push_back({"output is a link to the input", dumped, doc, path("link.json"),
+                         "brisa-cbr: " + path("link.json") + ": is the document itself; choose another output file"});
+    }
     const Bytes old = {'o', 'l', 'd'};
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);

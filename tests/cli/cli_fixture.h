@@ -15,6 +15,7 @@
 
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "menufile/file_access.h"
 #include "menufile/menu_writer.h"
 #include "model/menu.h"
 #include "tests/support/menu_bytes.h"
@@ -64,13 +65,14 @@ inline std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-inline Bytes readBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+// Names are UTF-8, as the tool takes them (see cli/commands.h).
+inline Bytes readBytes(const std::string& name) {
+    std::ifstream file(pathFromUtf8(name), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-inline void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary);
+inline void writeBytes(const std::string& name, const Bytes& bytes) {
+    std::ofstream file(pathFromUtf8(name), std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -91,7 +93,7 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string path(const std::string& name) const { return displayName(folder_ / pathFromUtf8(name)); }
     std::string withBytes(const std::string& name, const Bytes& bytes) const {
         writeBytes(path(name), bytes);
         return path(name);

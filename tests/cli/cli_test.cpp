@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,12 +56,16 @@ TEST_F(CliTest, NewReportsAFolderItCannotWriteInto) {
 TEST_F(CliTest, NewWritesThroughALinkAndRefusesWhatIsNotAFile) {
     std::error_code ec;
     std::filesystem::create_symlink("menu.cbr", path("link.cbr"), ec);
+#ifndef _WIN32
     ASSERT_FALSE(ec) << ec.message();
-    writeBytes(path("menu.cbr"), Bytes(10, 0x11));
-    const Outcome linked = runTool({"new", path("link.cbr")});
-    EXPECT_EQ(linked.status, cli::kExitOk) << linked.err;
-    EXPECT_TRUE(std::filesystem::is_symlink(path("link.cbr")));
-    EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+#endif
+    if (!ec) {  // Wine has no symbolic links, and Windows gives them only to some users
+        writeBytes(path("menu.cbr"), Bytes(10, 0x11));
+        const Outcome linked = runTool({"new", path("link.cbr")});
+        EXPECT_EQ(linked.status, cli::kExitOk) << linked.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(path("link.cbr")));
+        EXPECT_EQ(readBytes(path("menu.cbr")), menu_);
+    }
 
 #ifdef __unix__
     ASSERT_EQ(::mkfifo(path("pipe.cbr").c_str(), 0666), 0);
@@ -382,6 +387,18 @@ TEST(JsonText, LayoutEscapesAndRepairs) {
               "  \"empty\": [],\n"
               "  \"text\": \"q\\\"b\\\\\\n\\t\\u0001\x7f ВСЕ すべて\"\n"
               "}");
+
+    // Every scalar, and every key, exactly as nlohmann's serializer writes it.
+    const std::vector<Json> scalars = {0, 1, -1, 65535, std::numeric_limits<std::int64_t>::min(),
+                                       std::numeric_limits<std::uint64_t>::max(), 1.5, -0.25, true, false, nullptr,
+                                       "", "cookTemp", "a b~", "q\"", "back\\slash", "\x1f", "\x7f", "é", "\xff"};
+    for (const Json& scalar : scalars) {
+        const std::string expected = scalar.dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(cli::formatJson(scalar), expected);
+        if (scalar.is_string()) {
+            EXPECT_EQ(cli::formatJson(Json{{scalar.get<std::string>(), 1}}), "{" + expected + ": 1}");
+        }
+    }
 
     for (const std::string broken : {"\xff", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
         const std::string text = cli::formatJson(Json{{"file", broken}});

@@ -122,7 +122,7 @@ TEST_F(CliTest, LintFindsEachBrokenRule) {
         {"step 1 apart from the main values with multi set point off",
          [](Menu& m) { m.library->products[3].segments[0].temp = 330; },
          {"products[3].segments[0].temp = 330: step 1 differs from the product's own value while multi set point "
-          "is off (the editor keeps them equal)"}},
+          "is off (a change of that value in the editor sets step 1 to it)"}},
         {"group name character", [](Menu& m) { setName(m.groups->groupNames[3][1], kGroupNameBytes, "DESAYUNO Ñ"); },
          {"groups.groupNames[3][1] = \"DESAYUNO Ñ\": the character U+00D1 is not in the character set"}},
         {"duplicate product name", [](Menu& m) { setName(m.library->products[7].names[2], kProductNameBytes, "STRIPS"); },

@@ -583,6 +583,10 @@ TEST(FileStamp, ReadAndWriteStampTheFileTheyLeave) {
     const ReadResult read = readMenuFile(dir / "menu.cbr", loaded);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.stamp, written.stamp);
+    // A check stamps nothing: nothing is saved over what it only checked.
+    const ReadResult checked = readMenuFile(dir / "menu.cbr", loaded, ReadPictures::CheckOnly);
+    ASSERT_TRUE(checked.ok);
+    EXPECT_FALSE(checked.stamp.known);
 
     Bytes damaged = bytes;
     damaged[500] ^= 1;

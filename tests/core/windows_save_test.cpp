@@ -129,11 +129,40 @@ TEST_F(WindowsSave, AFileHeldOpenElsewhereIsLeftAloneWithAClearMessage) {
     EXPECT_EQ(readFile(file), bytes);
 }
 
+// Removes `folder` (an extended-length path) and everything in it, which
+// std::filesystem::remove_all cannot do beyond 260 characters.
+void removeTreeExtended(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") {
+                continue;
+            }
+            const std::wstring child = folder + L"\\" + name;
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                removeTreeExtended(child);
+            } else {
+                ::DeleteFileW(child.c_str());
+            }
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryW(folder.c_str());
+}
+
 TEST_F(WindowsSave, PathsBeyond260CharactersAndNamesBeyondAscii) {
     fs::path deep = dir.path();
     while (deep.native().size() < 300) {
         deep /= L"a folder with a long name, one of several";
     }
+    // The fixture's clean-up cannot reach beyond 260 characters; the
+    // extended-length form of the deep folders' top can.
+    struct RemoveExtended {
+        fs::path top;
+        ~RemoveExtended() { removeTreeExtended(LR"(\\?\)" + top.native()); }
+    } cleanUp{dir.path() / L"a folder with a long name, one of several"};
     std::error_code ec;
     fs::create_directories(LR"(\\?\)" + deep.native(), ec);
     ASSERT_FALSE(ec) << ec.message();

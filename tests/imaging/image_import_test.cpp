@@ -3,7 +3,11 @@
 // failures a user can meet, and the round trips the menu file and
 // brisa-cbr rely on.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QImageReader>
@@ -14,6 +18,7 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu.h"
+#include "resources/default_pictures.h"
 #include "tests/support/test_pictures.h"
 #include "tests/core/menu_fixture.h"
 
@@ -258,6 +263,52 @@ TEST_F(ImportTest, WhiteComesBackAs248AfterSavingAndReopening) {
     ASSERT_TRUE(reopened.menu.has_value());
     ASSERT_EQ(reopened.menu->images.count(), 2);
     EXPECT_EQ(firstPixelNot(reopened.menu->images.at(1), Rgba{248, 248, 248, 255}), "");
+}
+
+// brisa-cbr without the picture side reads pictures that need no resizing
+// with stb_image; each must come out exactly as the import gives it, and
+// what it cannot give the same way it leaves alone.
+TEST_F(ImportTest, TheReaderWithoutQtAgreesWithTheImportOrDeclines) {
+    QImage mixed(kSide, kSide, QImage::Format_ARGB32);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            // Opaque, half transparent and fully transparent pixels of every shade.
+            mixed.setPixel(x, y, qRgba(3 * x, 3 * y, (x * y) % 256, (x + y) % 3 == 0 ? 0 : (x % 2 == 0 ? 255 : 99)));
+        }
+    }
+    QImage palette = mixed.convertToFormat(QImage::Format_Indexed8);
+    QImage wide16 = mixed.convertToFormat(QImage::Format_RGBA64);
+    struct Case {
+        const char* what;
+        QImage picture;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"RGBA", mixed, true},
+        {"RGB", mixed.convertToFormat(QImage::Format_RGB32), true},
+        {"grey", mixed.convertToFormat(QImage::Format_Grayscale8), true},
+        {"palette with transparency", palette, true},
+        {"16 bits a channel", wide16, false},
+        {"69 x 70", mixed.copy(0, 0, kSide - 1, kSide), false},
+        {"140 x 140", mixed.scaled(2 * kSide, 2 * kSide), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = path("picture.png");
+        ASSERT_TRUE(writePicture(c.picture, file, "png"));
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<ProductImage> read = decodeProductPicturePng(bytes);
+        ASSERT_EQ(read.has_value(), c.read);
+        if (read) {
+            EXPECT_TRUE(*read == importOk(file).image.value());
+        }
+    }
+    for (const EmbeddedFile& file : defaultPictureFiles()) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes);
+        EXPECT_TRUE(decodeProductPicturePng({bytes, file.size}) == importOk(std::string(BRISA_RESOURCES_DIR "/") + file.name).image.value())
+            << file.name;
+    }
 }
 
 }  // namespace
