@@ -19,7 +19,7 @@ const PictureLayer* linkedLayer = nullptr;
 #if defined(BRISA_PICTURE_MODULE_PATH)
 
 // The module sits at a fixed place relative to the program, in the build
-// tree and once installed alike (bin/ and lib/brisa-plattor/), so the
+// tree and once installed alike (bin/ and lib/brisa-plattor/modules/), so the
 // program finds its own module and no other.
 std::filesystem::path modulePath(std::string& why) {
     std::error_code ec;
