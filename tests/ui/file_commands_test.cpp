@@ -70,21 +70,6 @@ struct FileMenu : brisa::Menu {
     }
 };
 
-// Asks the window, which builds no view to answer.
-QStringList viewsShown(const frmMain& f) {
-    QStringList shown;
-    const std::pair<bool, QString> views[] = {{f.isProductViewShown(), QStringLiteral("pnlMenuProducts")},
-                                              {f.isSegmentedCookViewShown(), QStringLiteral("pnlSegmentedCook")},
-                                              {f.isGroupsViewShown(), QStringLiteral("pnlMenuGroups")},
-                                              {f.isLanesViewShown(), QStringLiteral("pnllanes")}};
-    for (const auto& [isShown, name] : views) {
-        if (isShown) {
-            shown << name;
-        }
-    }
-    return shown;
-}
-
 // Leaves the window in a state that New and Open must undo: another product
 // current, French, the multi set point view.
 void wanderOff(Window& w) {
@@ -107,7 +92,7 @@ void verifyStartedOver(const Window& w) {
     QCOMPARE(products(f).cbInputLanguage->currentIndex(), 0);
     QCOMPARE(multiSetPoint(f).cbSCInputLanguage->currentIndex(), 0);
     QCOMPARE(lanesView(f).languageselection->currentIndex(), 0);
-    QCOMPARE(viewsShown(f), QStringList{QStringLiteral("pnlMenuProducts")});
+    QCOMPARE(shownViews(f), QStringList{QStringLiteral("pnlMenuProducts")});
     QCOMPARE(products(f).txtProductName->text(), QStringLiteral("CHICKEN\n1-5 DROP"));
 }
 

@@ -37,20 +37,7 @@ namespace {
 
 // The shared test window, plus what the shell tests need to see and click.
 struct Shell : brisa::testing::Window {
-    // Asks the window, which builds no view to answer.
-    QStringList shownViews() const {
-        QStringList shown;
-        const std::pair<bool, QString> views[] = {{window.isProductViewShown(), QStringLiteral("pnlMenuProducts")},
-                                                  {window.isSegmentedCookViewShown(), QStringLiteral("pnlSegmentedCook")},
-                                                  {window.isGroupsViewShown(), QStringLiteral("pnlMenuGroups")},
-                                                  {window.isLanesViewShown(), QStringLiteral("pnllanes")}};
-        for (const auto& [isShown, name] : views) {
-            if (isShown) {
-                shown << name;
-            }
-        }
-        return shown;
-    }
+    QStringList shownViews() const { return brisa::shownViews(window); }
 
     void clickLink(const char* name) {
         auto* link = window.findChild<brisa::LinkLabel*>(QLatin1String(name));

@@ -4,9 +4,11 @@
 // product() reach the menu of the window built last.
 #pragma once
 
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include "scripted_dialogs.h"
 #include "ui/frm_main.h"
@@ -31,6 +33,22 @@ inline MultiSetPointView& multiSetPoint(const frmMain& window) {
 inline GroupsView& groupsView(const frmMain& window) { return const_cast<frmMain&>(window).groupsView(); }
 inline LanesView& lanesView(const frmMain& window) { return const_cast<frmMain&>(window).lanesView(); }
 inline EditingState& state(const frmMain& window) { return products(window).state(); }
+
+// The names of the views shown, asking the window, which builds no view to
+// answer.
+inline QStringList shownViews(const frmMain& window) {
+    QStringList shown;
+    const std::pair<bool, QString> views[] = {{window.isProductViewShown(), QStringLiteral("pnlMenuProducts")},
+                                              {window.isSegmentedCookViewShown(), QStringLiteral("pnlSegmentedCook")},
+                                              {window.isGroupsViewShown(), QStringLiteral("pnlMenuGroups")},
+                                              {window.isLanesViewShown(), QStringLiteral("pnllanes")}};
+    for (const auto& [isShown, name] : views) {
+        if (isShown) {
+            shown << name;
+        }
+    }
+    return shown;
+}
 
 }  // namespace brisa
 
