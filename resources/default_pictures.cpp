@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <stb_image.h>
 
@@ -22,21 +21,12 @@ namespace {
 }
 
 ProductImage decode(const EmbeddedFile& file) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(file.bytes, static_cast<int>(file.size), &width, &height, &channels, 3);
-    if (pixels == nullptr) {
-        brokenBuild(file.name, "is not a PNG");
+    std::optional<ProductImage> image =
+        decodeProductPicturePng({reinterpret_cast<const std::uint8_t*>(file.bytes), file.size});
+    if (!image) {
+        brokenBuild(file.name, "is not a 70 x 70 PNG with 8 bits per channel");
     }
-    if (width != ProductImage::kSide || height != ProductImage::kSide) {
-        stbi_image_free(pixels);
-        brokenBuild(file.name, "is not 70 x 70");
-    }
-    ProductImage image;
-    std::memcpy(image.rgb(), pixels, ProductImage::kRgbBytes);
-    stbi_image_free(pixels);
-    return image;
+    return *image;
 }
 
 std::vector<ProductImage> decodeAll() {

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include <iterator>
 
 #include "resources/app_icon.h"
 #include "resources/default_images.h"
@@ -219,14 +218,14 @@ void frmMain::keepViewFocusOrder() {
     // that chain at its end. The views' controls are put back in the order
     // they had when all four were built with the window: groups, multi set
     // point, product, lanes view. (Only controls that take the focus count.)
-    const QWidget* const order[] = {groups_, multiSetPoint_, products_, lanes_};
-    std::vector<QWidget*> controls[std::size(order)];
+    const std::vector<QWidget*> order = builtViews();
+    std::vector<std::vector<QWidget*>> controls(order.size());
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
         if (w->focusPolicy() == Qt::NoFocus) {
             continue;
         }
-        for (std::size_t view = 0; view < std::size(order); ++view) {
-            if (order[view] != nullptr && order[view]->isAncestorOf(w)) {
+        for (std::size_t view = 0; view < order.size(); ++view) {
+            if (order[view]->isAncestorOf(w)) {
                 controls[view].push_back(w);
                 break;
             }
@@ -268,8 +267,9 @@ bool frmMain::isLanesViewShown() const { return isShown(lanes_); }
 
 std::vector<QWidget*> frmMain::builtViews() const {
     std::vector<QWidget*> views;
-    for (QWidget* view : {static_cast<QWidget*>(products_), static_cast<QWidget*>(multiSetPoint_),
-                          static_cast<QWidget*>(groups_), static_cast<QWidget*>(lanes_)}) {
+    // In the order of the window's focus chain (see keepViewFocusOrder).
+    for (QWidget* view : {static_cast<QWidget*>(groups_), static_cast<QWidget*>(multiSetPoint_),
+                          static_cast<QWidget*>(products_), static_cast<QWidget*>(lanes_)}) {
         if (view != nullptr) {
             views.push_back(view);
         }

@@ -117,7 +117,7 @@ private:
     void connectHandlers();
     void initialize();
     void keepViewFocusOrder();
-    // The views that exist so far.
+    // The views that exist so far, in their order along the focus chain.
     std::vector<QWidget*> builtViews() const;
     void showOnlyView(QWidget* view);
     void showProductView();

@@ -161,7 +161,7 @@ TEST_F(WindowsSave, PathsBeyond260CharactersAndNamesBeyondAscii) {
     // extended-length form of the deep folders' top can.
     struct RemoveExtended {
         fs::path top;
-        ~RemoveExtended() { removeTreeExtended(LR"(\\?\)" + top.native()); }
+        ~RemoveExtended() { removeTreeExtended(extendedLengthPath(top)); }
     } cleanUp{dir.path() / L"a folder with a long name, one of several"};
     std::error_code ec;
     fs::create_directories(LR"(\\?\)" + deep.native(), ec);

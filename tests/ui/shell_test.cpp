@@ -19,7 +19,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
