@@ -14,6 +14,7 @@
 #include "imaging/png_rows.h"
 #include "imaging/shrink.h"
 #include "imaging/truncation.h"
+#include "menufile/file_access.h"
 
 namespace brisa::imaging {
 namespace {
@@ -193,6 +194,16 @@ ImportResult importImage(const QImage& picture) {
 }
 
 ImportResult importImageFile(const std::string& path) {
+    // Only a regular file is read: the reader would wait on a named pipe
+    // for a writer that may never come, and on a device for its data. The
+    // file layer looks before it opens and never waits; a name it cannot
+    // open for another reason is left to the reader, which says why.
+    {
+        OpenError error;
+        if (!FileHandle::openForReading(pathFromUtf8(path), error) && error.notAFile != nullptr) {
+            return {std::nullopt, messages::notAFile(error.notAFile)};
+        }
+    }
     QImageReader reader(fromPath(path));
     // What the bytes are decides the decoder, not the file name.
     reader.setDecideFormatFromContent(true);

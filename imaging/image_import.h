@@ -34,7 +34,9 @@ struct ImportResult {
 // not the name), stretches it to 70 x 70 and fills its transparent pixels.
 // A file that is empty, truncated, not a picture or of an unsupported format
 // fails with QImageReader's description of the failure; one beyond the size
-// limits above with messages::imageTooLarge or imageSideTooLong. Memory stays
+// limits above with messages::imageTooLarge or imageSideTooLong; a name that
+// is no regular file (a named pipe, a device, a folder) at once, unopened,
+// with messages::notAFile. Memory stays
 // bounded: a PNG is read row by row, a large JPEG decoded at a reduced size.
 ImportResult importImageFile(const std::string& path);
 

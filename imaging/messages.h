@@ -4,6 +4,7 @@
 // come from Qt's image reader.
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,17 @@ inline std::string imageTooLarge(std::int64_t width, std::int64_t height, std::i
 inline std::string imageSideTooLong(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
     return "Image is too large (" + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
            std::to_string(maxSide) + " pixels a side)";
+}
+
+// A chosen name that is not a regular file, refused before it is opened: the
+// file layer's reason as a sentence of its own, like the decoders' texts
+// ("It is a named pipe, not a file").
+inline std::string notAFile(const char* reason) {
+    std::string text(reason);
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
 }
 
 }  // namespace brisa::imaging::messages

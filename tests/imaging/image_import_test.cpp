@@ -19,6 +19,7 @@
 #include "menufile/menu_writer.h"
 #include "model/menu.h"
 #include "resources/default_pictures.h"
+#include "tests/support/pipe_watchdog.h"
 #include "tests/support/test_pictures.h"
 #include "tests/core/menu_fixture.h"
 
@@ -223,6 +224,35 @@ TEST_F(ImportTest, FilesThatAreNotWholePicturesFailWithTheDecodersText) {
         SCOPED_TRACE(format);
         importOk(written(std::string("whole.") + format, format));
     }
+}
+
+// What is not a regular file is never opened: a pipe or a device would keep
+// the import waiting, or reading without end.
+TEST_F(ImportTest, NamesThatAreNoRegularFileAreRefusedUnopened) {
+    ASSERT_TRUE(std::filesystem::create_directory(path("pictures.png")));
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string error;
+    };
+    std::vector<Case> cases = {
+        {"folder", path("pictures.png"), "It is a folder, not a file"},
+    };
+#ifdef __unix__
+    cases.push_back({"device that never ends", "/dev/zero", "It is a device, not a file"});
+    test::PipeWatchdog pipe(path("pipe.png"));
+    ASSERT_TRUE(pipe.made());
+    cases.push_back({"named pipe nobody writes to", path("pipe.png"), "It is a named pipe, not a file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = importImageFile(c.file);
+        EXPECT_FALSE(result.image.has_value());
+        EXPECT_EQ(result.error, c.error);
+    }
+#ifdef __unix__
+    EXPECT_FALSE(pipe.waited());
+#endif
 }
 
 TEST_F(ImportTest, AJpegWithDataAfterItsEndIsWhole) {

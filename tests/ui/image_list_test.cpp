@@ -14,6 +14,7 @@
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
 #include "tests/core/menu_fixture.h"
+#include "tests/support/pipe_watchdog.h"
 #include "tests/support/test_pictures.h"
 #include "ui/dialogs.h"
 #include "ui/frm_main.h"
@@ -83,6 +84,7 @@ private slots:
     void thumbnailsFollowTheirPictures();
     void addingPicturesOfThreeFormats();
     void aFailingFileEndsTheImport();
+    void aNamedPipeIsRefusedWithoutWaiting();
     void theFortyImageLimit();
     void manyFilesShowACancellableProgress();
     void selectModeOpensOnTheProductsPicture();
@@ -293,6 +295,31 @@ void ImageListTest::aFailingFileEndsTheImport() {
     QCOMPARE(images.dialogs->messages[0].caption, QString());
     QCOMPARE(images.window.document().menuForTesting().images.count(), 18);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// A named pipe among the chosen files (a file dialog lists them) is refused
+// at once: reading it would wait for a writer that never comes.
+void ImageListTest::aNamedPipeIsRefusedWithoutWaiting() {
+#ifndef __unix__
+    QSKIP("named pipes in the file system are a POSIX matter");
+#else
+    Images images;
+    const QString pipe = images.folder.filePath(QStringLiteral("pipe.png"));
+    brisa::test::PipeWatchdog watchdog(pipe.toStdString());
+    QVERIFY(watchdog.made());
+    images.chooseFiles({images.picture("a.bmp", Qt::green, "bmp"), pipe, images.picture("c.png", Qt::blue, "png")});
+    images.openImageList([](frmImageList& d) {
+        QTest::mouseClick(d.btnAddImage, Qt::LeftButton);
+        QCOMPARE(d.lvImages->count(), 18);  // the file before the pipe
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    });
+    QVERIFY2(!watchdog.waited(), "Add Image waited on the pipe");
+    QCOMPARE(images.dialogs->messageTexts(),
+             QStringList({"Can not import Image \"pipe.png\". It is a named pipe, not a file\n"
+                          "2 of the 3 chosen files were not imported."}));
+    QCOMPARE(images.window.document().menuForTesting().images.count(), 18);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+#endif
 }
 
 void ImageListTest::theFortyImageLimit() {
