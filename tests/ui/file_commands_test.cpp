@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,8 @@
 #include "tests/support/small_disk.h"
 #include "tests/support/file_bytes.h"
 #include "model/korvo_menus.h"
+#include "model/records.h"
+#include "model/utility.h"
 #include "window_fixture.h"
 
 using brisa::frmMain;
@@ -396,6 +400,8 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes_data() {
     QTest::newRow("empty") << "empty" << "File read failed. The file is empty!";
     QTest::newRow("shorter than the header")
         << "header" << "File read failed. The file ends after 300 bytes, inside the header!";
+    QTest::newRow("record beyond the end")
+        << "beyond" << "File read failed. The file ends after 197384 bytes, before Image# 1 at byte 500000!";
     QTest::newRow("missing") << "missing" << "Could not open";
 #ifdef __unix__
     // Refused at once: nothing waits for a writer to come to the pipe.
@@ -422,6 +428,14 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
         writeBytes(bad, bytes.left(300));
     } else if (kind == "empty") {
         writeBytes(bad, {});
+    } else if (kind == "beyond") {
+        // The whole file, its header intact to its CRC, but the header puts
+        // the first picture past the end.
+        const std::int32_t offset = 500000;
+        std::memcpy(bytes.data() + offsetof(brisa::ProductLibrary, iconOffsets), &offset, sizeof offset);
+        const std::uint16_t crc = brisa::Utility_getCRC16(bytes.constData() + 2, brisa::kHeaderBytes - 2);
+        std::memcpy(bytes.data(), &crc, sizeof crc);
+        writeBytes(bad, bytes);
     }
 #ifdef __unix__
     std::atomic<bool> opened{false};

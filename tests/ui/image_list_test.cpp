@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "imaging/image_import.h"
+#include "tests/imaging/png_writer.h"
 #include "model/korvo_menus.h"
 #include "scripted_dialogs.h"
 #include "tests/core/menu_fixture.h"
@@ -83,6 +84,7 @@ private slots:
     void deletingAnImageInUseIsRefused();
     void thumbnailsFollowTheirPictures();
     void addingPicturesOfThreeFormats();
+    void aLargePngIsAddedAsA70By70Picture();
     void aFailingFileEndsTheImport();
     void aNamedPipeIsRefusedWithoutWaiting();
     void theFortyImageLimit();
@@ -268,6 +270,43 @@ void ImageListTest::addingPicturesOfThreeFormats() {
         QTest::mouseClick(d.btnSelect, Qt::LeftButton);
     });
     QCOMPARE(int(Window::product(0).imageIndex), 18);
+}
+
+// A photograph of 6000 x 6000 pixels with alpha takes more memory decoded
+// than Qt's readers allow; it is read row by row and comes in like any other.
+void ImageListTest::aLargePngIsAddedAsA70By70Picture() {
+    Images images;
+    const std::string file = images.folder.filePath(QStringLiteral("large.png")).toStdString();
+    // Left half red, right half blue: one long run a row, a small file.
+    const brisa::test::PngLayout layout{6000, 6000, PNG_COLOR_TYPE_RGB_ALPHA};
+    QVERIFY(brisa::test::writePng(file, layout, [](int, std::uint8_t* row) {
+        for (int x = 0; x < 6000; ++x) {
+            const bool left = x < 3000;
+            row[4 * x] = left ? 220 : 0;
+            row[4 * x + 1] = 0;
+            row[4 * x + 2] = left ? 0 : 200;
+            row[4 * x + 3] = 255;
+        }
+    }));
+    images.chooseFiles({QString::fromStdString(file)});
+    images.openImageList([](frmImageList& d) {
+        QTest::mouseClick(d.btnAddImage, Qt::LeftButton);
+        QCOMPARE(d.lvImages->count(), 18);
+        QVERIFY(itemVisible(d.lvImages, 17));
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    });
+    QCOMPARE(images.dialogs->messageTexts(), QStringList());
+    const brisa::ImageList& list = images.window.document().menuForTesting().images;
+    QCOMPARE(list.count(), 18);
+    const QImage added = brisa::imaging::toQImage(list.at(17));
+    QCOMPARE(added.size(), QSize(70, 70));
+    for (const int y : {0, 35, 69}) {
+        QCOMPARE(added.pixelColor(0, y), QColor(220, 0, 0));
+        QCOMPARE(added.pixelColor(30, y), QColor(220, 0, 0));
+        QCOMPARE(added.pixelColor(40, y), QColor(0, 0, 200));
+        QCOMPARE(added.pixelColor(69, y), QColor(0, 0, 200));
+    }
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void ImageListTest::aFailingFileEndsTheImport() {
