@@ -51,8 +51,11 @@ inline constexpr const char* kDeleteCaption = "Delete...";
 inline constexpr const char* kImageIndexInvalid = "Image index is invalid";
 
 // -------------------------------------------- value entry, multi set point
-// The tool tip of every value label that opens an editor.
+// The tool tip of every value label that opens a number or time editor.
 inline constexpr const char* kValueLabelToolTip = "Click to change; Return stores the value, Escape keeps it";
+// The product name label's: in the name editor Return starts the second
+// line and Escape does nothing, so the name is stored only on leaving.
+inline constexpr const char* kProductNameToolTip = "Click to change the name";
 // Every refusal of an entered value: caption "Warning", OK, exclamation icon.
 inline constexpr const char* kWarningCaption = "Warning";
 // Range refusals are composed: kValidRangeFrom + minimum + kValidRangeTo +

@@ -80,9 +80,9 @@ ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place, Lo
     return l;
 }
 
-void offerClick(ValueLabel* label) {
+void offerClick(ValueLabel* label, const char* toolTip) {
     label->setCursor(Qt::PointingHandCursor);
-    label->setToolTip(QLatin1String(kValueLabelToolTip));
+    label->setToolTip(QLatin1String(toolTip != nullptr ? toolTip : kValueLabelToolTip));
 }
 
 LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width,

@@ -47,8 +47,8 @@ void giveFont(QWidget* widget, const QFont& font);
 QLabel* label(ViewPanel* view, const char* name, const QString& text, Look look, const QRect& place);
 ValueLabel* valueLabel(ViewPanel* view, const char* name, const QRect& place, Look look = Look::Value);
 // A value label that opens an editor when clicked says so: a pointing hand
-// and a tool tip.
-void offerClick(ValueLabel* label);
+// and a tool tip (the value labels' own unless another is given).
+void offerClick(ValueLabel* label, const char* toolTip = nullptr);
 // A link sized to its text when no width is given.
 LinkLabel* link(ViewPanel* view, const char* name, const QString& text, const QPoint& at, int width = 0,
                 int height = 0);

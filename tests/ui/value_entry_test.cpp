@@ -709,7 +709,7 @@ void ValueEntryTest::aRefusedCloseLeavesTheTimeEditorReadyToType() {
 
 void ValueEntryTest::valueLabelsSayTheyCanBeClicked() {
     Editing f;
-    QStringList clickable{"txtProductName"};
+    QStringList clickable;
     for (const brisa::ValueEntry* entry : {&products(f.w).valueEntry(), &multiSetPoint(f.w).valueEntry()}) {
         for (const brisa::ValueEntry::Row& row : entry->rows()) {
             if (row.editor != nullptr) {
@@ -717,11 +717,32 @@ void ValueEntryTest::valueLabelsSayTheyCanBeClicked() {
             }
         }
     }
-    QCOMPARE(clickable.size(), 1 + 8 + 3 * 12 + 3);
+    QCOMPARE(clickable.size(), 8 + 3 * 12 + 3);
     for (const QString& name : clickable) {
         QVERIFY2(f.widget(name)->cursor().shape() == Qt::PointingHandCursor, qPrintable(name));
         QCOMPARE(f.widget(name)->toolTip(), QLatin1String(brisa::kValueLabelToolTip));
     }
+    // The name label opens the name editor, where Return and Escape are no
+    // ways out: its tip promises neither.
+    QWidget* name = f.widget("txtProductName");
+    QVERIFY(name->cursor().shape() == Qt::PointingHandCursor);
+    QCOMPARE(name->toolTip(), QLatin1String(brisa::kProductNameToolTip));
+    brisa::Utility_storeTextField(f.product(kPlain).names[0], u"FRIES");
+    f.showProduct(kPlain);
+    f.click(name);
+    auto* editor = products(f.w).txtNameInput;
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("XL"));
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(editor->szGetText(), QStringLiteral("FRIES\nXL"));
+    // Leaving stores it.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_VERIFY(editor->isHidden());
+    QCOMPARE(f.label("txtProductName")->text(), QStringLiteral("FRIES\nXL"));
     // A value shown only offers nothing.
     QCOMPARE(f.widget("txtSCTotalTime")->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(f.widget("txtSCTotalTime")->toolTip().isEmpty());

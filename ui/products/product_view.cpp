@@ -203,12 +203,13 @@ void ProductView::connectHandlers() {
 
     // Value labels: their own click handler, and the shared mouse-down
     // handling that takes the focus from an open editor.
-    const auto valueClick = [this](ValueLabel* l, void (ProductView::*handler)()) {
+    const auto valueClick = [this](ValueLabel* l, void (ProductView::*handler)(), const char* toolTip = nullptr) {
         connect(l, &ValueLabel::clicked, this, handler);
         connect(l, &ValueLabel::mousePressed, this, &ProductView::valueDisplayControls_MouseDown);
-        offerClick(l);
+        offerClick(l, toolTip);
     };
-    valueClick(txtProductName, &ProductView::txtProductName_Click);
+    // The name editor keeps Return for the second line and has no Escape.
+    valueClick(txtProductName, &ProductView::txtProductName_Click, kProductNameToolTip);
     valueClick(txtCookTime, &ProductView::txtCookTime_Click);
     valueClick(txtCookTemp, &ProductView::txtCookTemp_Click);
     valueClick(txtCookFlex, &ProductView::txtCookFlex_Click);
