@@ -1,5 +1,6 @@
 // How a stored value reads wherever a menu is shown: the editor's labels and
-// lists, the printed menu sheet and brisa-cbr. One place for the entries of
+// lists, the printed menu sheet and brisa-cbr; and the editor's name and
+// version, which the sheet prints too. One place for the entries of
 // the choice boxes, the captions next to the values and the conversions of
 // names, times and temperatures, so that paper and screen never disagree.
 // Plain C++ (UTF-8 or UTF-16 text); the editor wraps the results in QString.
@@ -13,6 +14,15 @@
 #include "model/records.h"
 
 namespace brisa {
+
+// ------------------------------------------------------------------ program
+
+// The editor's name and version: its window title, About box and version
+// item, and the header and PDF creator of the menu sheet it prints.
+inline constexpr const char* kProgramName = "Brisa Plattor";
+inline constexpr const char* kVersionText = "16.00.003";
+// The version item, the About box and the sheet show this before kVersionText.
+inline constexpr const char* kVersionPrefix = "Version ";
 
 // ---------------------------------------------------------------- languages
 
@@ -60,6 +70,9 @@ inline constexpr PairTexts kGroupOnTexts{"Group ON", "Group OFF"};
 inline constexpr const char* kMenuProductsCaption = "MENU PRODUCTS";
 inline constexpr const char* kMenuGroupsCaption = "MENU GROUPS";
 inline constexpr const char* kLaneProductsCaption = "Lane Products";
+// The lanes of all recipes: the lanes view's last group entry, the sheet's
+// first lane block. Always English.
+inline constexpr const char* kAllRecipeEntry = "ALL RECIPE";
 inline constexpr const char* kProductNameCaption = "Product Name";
 inline constexpr const char* kCookTimeCaption = "Cook Time";
 inline constexpr const char* kCookTempCaption = "Cook Temp";

@@ -30,7 +30,6 @@
 #include "model/group_rules.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_texts.h"
-#include "ui/messages.h"
 
 namespace brisa::sheet {
 

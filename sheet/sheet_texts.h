@@ -1,6 +1,6 @@
 // The menu sheet's own words; the captions and values it shares with the
-// editor come from model/display_text.h, the program's name and version from
-// ui/messages.h (plain constants).
+// editor, and the program's name and version, come from
+// model/display_text.h.
 #pragma once
 
 namespace brisa::sheet {

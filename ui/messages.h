@@ -1,18 +1,18 @@
-// Every text the editor shows of its own: the program's name and version,
-// message box texts and captions. They live here once, one section per part
-// of the editor, so that a text the users know is never spelt two ways. The
-// core's own texts (file reader and writer) are in menufile/messages.h.
+// Every text the editor shows of its own: message box texts and captions.
+// They live here once, one section per part of the editor, so that a text
+// the users know is never spelt two ways. The core's own texts (file reader
+// and writer) are in menufile/messages.h; the program's name and version
+// (kProgramName, kVersionText, kVersionPrefix), which the printed menu
+// sheet shows too, with the captions in model/display_text.h, included here.
 #pragma once
+
+#include "model/display_text.h"
 
 namespace brisa {
 
 // ------------------------------------------------------------------ program
-inline constexpr const char* kProgramName = "Brisa Plattor";
-inline constexpr const char* kVersionText = "16.00.003";
 // Between the program name and the file name in the window title.
 inline constexpr const char* kTitleSeparator = " - ";
-// The version item and the About box show this prefix before kVersionText.
-inline constexpr const char* kVersionPrefix = "Version ";
 
 // ------------------------------------------------------------- command line
 inline constexpr const char* kUsageLine = "Usage: brisa-plattor [--help] [--version] [FILE]";
@@ -149,8 +149,7 @@ inline constexpr const char* kGroupNameEmpty = "Group name could not be empty!";
 // '"' + the name as typed + '"' + this (it begins with a blank).
 inline constexpr const char* kGroupNameReservedAfter = " group name is reserved!";
 inline constexpr const char* kGroupNameDuplicated = "Group name is duplicated!";
-// The lanes view's last group entry; always English.
-inline constexpr const char* kAllRecipeEntry = "ALL RECIPE";
+// The lanes view's last group entry is kAllRecipeEntry (model/display_text.h).
 // Each lane list's caption and tool tip, followed by the lane's number.
 inline constexpr const char* kLaneCaption = "Lane ";
 inline constexpr const char* kLaneToolTip = "Product offered in lane ";
