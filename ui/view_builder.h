@@ -13,6 +13,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
+
 #include "ui/custom_text_box.h"
 #include "ui/products/input_editors.h"
 #include "ui/widgets.h"
@@ -22,6 +25,17 @@ namespace brisa::build {
 // The language names in language index order, so that a language combo
 // box's selected index is the language index.
 const QStringList& languageNames();
+
+// The entries of a choice box from model/display_text.h, indexed by the
+// stored value as there, so that the editor and the printed sheet read alike.
+template <std::size_t N>
+QStringList choiceEntries(const std::array<const char*, N>& entries) {
+    QStringList list;
+    for (const char* entry : entries) {
+        list << QString::fromUtf8(entry);
+    }
+    return list;
+}
 
 extern const QColor kLightSteelBlue;
 

@@ -85,6 +85,8 @@ private slots:
     void controlCatalogue_data();
     void controlCatalogue();
     void languageListsFollowTheLanguageIndex();
+    void choiceBoxesListTheirEntriesInStoredOrder_data();
+    void choiceBoxesListTheirEntriesInStoredOrder();
     void viewLinks();
     void viewsBuiltWhenFirstReachedComeUpAsTheWindowStands();
     void leavingAViewPassesTheFocusOnAlongTheViews_data();
@@ -233,6 +235,38 @@ void ShellTest::languageListsFollowTheLanguageIndex() {
     QCOMPARE(multiSetPoint(w).cbSCShake3Tone->count(), 5);
     QCOMPARE(multiSetPoint(w).cbSCShake3Tone->itemText(4), QStringLiteral("Double"));
     QCOMPARE(lanesView(w).lanegroup->count(), 0);
+}
+
+// Each entry's index is the value stored for it, so neither the texts nor
+// their order may change.
+void ShellTest::choiceBoxesListTheirEntriesInStoredOrder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList alarmNames{"SHAKE", "STIR"};
+    const QStringList alarmModes{"Auto", "Manual"};
+    const QStringList alarmTones{"None", "Short", "Medium", "Long", "Double"};
+    QTest::newRow("basket option") << "cbBasketOption" << QStringList{"NONE", "OPTION", "FULL"};
+    QTest::newRow("after cooking") << "cbAfterCooking" << QStringList{"Set Point", "Energy Save"};
+    for (const char* alarm : {"1", "2", "3"}) {
+        const QByteArray a(alarm);
+        QTest::newRow("alarm " + a + " name") << "cbSCShake" + QString(alarm) + "Name" << alarmNames;
+        QTest::newRow("alarm " + a + " mode") << "cbSCShake" + QString(alarm) + "Mode" << alarmModes;
+        QTest::newRow("alarm " + a + " tone") << "cbSCShake" + QString(alarm) + "Tone" << alarmTones;
+    }
+}
+
+void ShellTest::choiceBoxesListTheirEntriesInStoredOrder() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    frmMain window;
+    window.multiSetPointView();
+    auto* box = window.findChild<QComboBox*>(name);
+    QVERIFY(box != nullptr);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) {
+        shown << box->itemText(i);
+    }
+    QCOMPARE(shown, entries);
 }
 
 void ShellTest::viewLinks() {

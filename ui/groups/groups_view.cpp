@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/charset.h"
+#include "model/display_text.h"
 #include "model/group_rules.h"
 #include "ui/dialogs.h"
 #include "ui/document/menu_document.h"
@@ -118,8 +119,8 @@ void GroupsView::buildControls() {
     v->place(txtGroupName, QRect(124, 284, 163, 22));
 
     pnlGroupEnable = borderedPanel(v, "pnlGroupEnable", QRect(12, 311, 275, 23));
-    rbGroupEnabled = radio(pnlGroupEnable, "rbGroupEnabled", QStringLiteral("Group ON"), {3, 1});
-    rbGroupDisabled = radio(pnlGroupEnable, "rbGroupDisabled", QStringLiteral("Group OFF"), {151, 1}, true);
+    rbGroupEnabled = radio(pnlGroupEnable, "rbGroupEnabled", QLatin1String(kGroupOnTexts.on), {3, 1});
+    rbGroupDisabled = radio(pnlGroupEnable, "rbGroupDisabled", QLatin1String(kGroupOnTexts.off), {151, 1}, true);
 
     linkLabel1 = link(v, "linkLabel1", QStringLiteral("Lane Products"), {100, 400});
 }

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "model/display_text.h"
 #include "ui/document/menu_document.h"
 #include "ui/fonts.h"
 #include "ui/products/product_text.h"
@@ -85,10 +86,9 @@ void MultiSetPointView::buildControls() {
     txtSCShake2Time = valueLabel(v, "txtSCShake2Time", QRect(kColumns[1], 553, kValueWidth, kRowHeight));
     txtSCShake3Time = valueLabel(v, "txtSCShake3Time", QRect(kColumns[2], 553, kValueWidth, kRowHeight));
 
-    const QStringList names{QStringLiteral("SHAKE"), QStringLiteral("STIR")};
-    const QStringList modes{QStringLiteral("Auto"), QStringLiteral("Manual")};
-    const QStringList tones{QStringLiteral("None"), QStringLiteral("Short"), QStringLiteral("Medium"),
-                            QStringLiteral("Long"), QStringLiteral("Double")};
+    const QStringList names = choiceEntries(kAlarmNameEntries);
+    const QStringList modes = choiceEntries(kAlarmModeEntries);
+    const QStringList tones = choiceEntries(kAlarmToneEntries);
     const auto alarmBox = [v](const char* name, const QStringList& entries, int x, int y) {
         return comboBox(v, name, entries, 8.75, QRect(x, y, kValueWidth, kRowHeight), kLightSteelBlue);
     };

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "imaging/image_import.h"
+#include "model/display_text.h"
 #include "model/name_rules.h"
 #include "model/product_rules.h"
 #include "ui/dialogs.h"
@@ -111,8 +112,8 @@ void ProductView::buildControls() {
     cbInputLanguage = comboBox(v, "cbInputLanguage", languageNames(), 9.75, QRect(455, 50, 121, 24));
 
     pnlProductEnable = borderedPanel(v, "pnlProductEnable", QRect(294, 80, 282, 23));
-    rbProductEnabled = radio(pnlProductEnable, "rbProductEnabled", QStringLiteral("Product Enabled"), {3, 1}, true);
-    rbProductDisabled = radio(pnlProductEnable, "rbProductDisabled", QStringLiteral("Product Disabled"), {140, 1});
+    rbProductEnabled = radio(pnlProductEnable, "rbProductEnabled", QLatin1String(kProductEnabledTexts.on), {3, 1}, true);
+    rbProductDisabled = radio(pnlProductEnable, "rbProductDisabled", QLatin1String(kProductEnabledTexts.off), {140, 1});
 
     pbProductImage = named(new ClickableLabel(v), "pbProductImage");
     pbProductImage->setScaledContents(true);
@@ -135,8 +136,8 @@ void ProductView::buildControls() {
     lblSegment = named(new QGroupBox(QStringLiteral("Multi Set Point"), v), "lblSegment");
     lblSegment->setFont(fonts::caption(8.25, true));
     v->place(lblSegment, QRect(296, 282, 280, 37));
-    rbSegmentEnabled = radio(lblSegment, "rbSegmentEnabled", QStringLiteral("Enabled"), {3, 17}, true);
-    rbSegmentDisabled = radio(lblSegment, "rbSegmentDisabled", QStringLiteral("Disabled"), {140, 17});
+    rbSegmentEnabled = radio(lblSegment, "rbSegmentEnabled", QLatin1String(kMultiSetPointTexts.on), {3, 17}, true);
+    rbSegmentDisabled = radio(lblSegment, "rbSegmentDisabled", QLatin1String(kMultiSetPointTexts.off), {140, 17});
     lblCookingMode = link(v, "lblCookingMode", QStringLiteral("Cooking Mode"), {470, 283}, 100, 19);
 
     lblCookFlex = caption("lblCookFlex", "Sensitivity", 296, 321);
@@ -147,23 +148,22 @@ void ProductView::buildControls() {
     txtShake2Time = value("txtShake2Time", 373);
 
     lblBasketLift = caption("lblBasketLift", "Basket Option", 294, 402);
-    cbBasketOption = comboBox(v, "cbBasketOption",
-                              {QStringLiteral("NONE"), QStringLiteral("OPTION"), QStringLiteral("FULL")}, 9.75,
-                              QRect(455, 403, 121, 23));
+    cbBasketOption =
+        comboBox(v, "cbBasketOption", choiceEntries(kBasketOptionEntries), 9.75, QRect(455, 403, 121, 23));
     lblFilterCount = caption("lblFilterCount", "Filter Count", 294, 428);
     txtFilterCount = value("txtFilterCount", 428);
 
     pnlOstraEnable = borderedPanel(v, "pnlOstraEnable", QRect(294, 454, 282, 23));
-    rbOstraEnabled = radio(pnlOstraEnable, "rbOstraEnabled", QStringLiteral("Ostra Enabled"), {3, 1}, true);
-    rbOstraDisabled = radio(pnlOstraEnable, "rbOstraDisabled", QStringLiteral("Ostra Disabled"), {140, 1});
+    rbOstraEnabled = radio(pnlOstraEnable, "rbOstraEnabled", QLatin1String(kOstraTexts.on), {3, 1}, true);
+    rbOstraDisabled = radio(pnlOstraEnable, "rbOstraDisabled", QLatin1String(kOstraTexts.off), {140, 1});
 
     lblHoldTime = caption("lblHoldTime", "Hold Time", 294, 480);
     txtHoldTime = value("txtHoldTime", 480);
     lblInstantOn = caption("lblInstantOn", "Instant On", 294, 506);
     txtInstantOn = value("txtInstantOn", 506);
     lblAfterCooking = caption("lblAfterCooking", "After Cooking", 294, 532);
-    cbAfterCooking = comboBox(v, "cbAfterCooking", {QStringLiteral("Set Point"), QStringLiteral("Energy Save")},
-                              8.75, QRect(455, 532, 121, 23), kLightSteelBlue);
+    cbAfterCooking = comboBox(v, "cbAfterCooking", choiceEntries(kAfterCookingEntries), 8.75,
+                              QRect(455, 532, 121, 23), kLightSteelBlue);
 
     lblMenuGroups = link(v, "lblMenuGroups", QStringLiteral("Menu Groups"), {294, 635}, 282, 23);
     linkLabel2 = link(v, "linkLabel2", QStringLiteral("Lane Products"), {484, 635});
