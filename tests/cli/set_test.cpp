@@ -25,9 +25,9 @@ const std::string kRange = "Value is out of valid range! ";
 // Each call starts from the start-up menu (product 4 with multi set point
 // off, product 1 with it on; products 11 and up switched off).
 TEST_F(CliTest, SetChangesAsTheEditorDoesOrNotAtAll) {
-    // Deeper than one argument of a command line can be (65,000 levels
-    // already overflowed the program's stack once), so that a value shown
-    // or kept as a tree fails here too.
+    // Far deeper than a stack can follow (one argument of a command line
+    // carries some 65,000 levels, already too many for the program), so
+    // that showing the value from a tree fails here as well.
     const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
     const std::vector<SetCase> cases = {
         {"a value, with step 1 following it", {"products[3].cookTemp=350"},
@@ -53,7 +53,8 @@ TEST_F(CliTest, SetChangesAsTheEditorDoesOrNotAtAll) {
          "products[3].cookTemp = 340.0: a whole number is needed; nothing changed"},
         {"a value nested thousands of levels deep", {"products[3].cookTemp=" + deep}, {},
          "products[3].cookTemp = " + std::string(80, '[') +
-             "... (2000000 bytes): not a value as dump shows it (a number, or a name as a JSON string); nothing changed"},
+             "... (2000000 bytes): not a value as dump shows it (a number, or a name as a JSON string); nothing "
+             "changed"},
         {"a duplicate product name", {"products[7].names[2]=\"STRIPS\""}, {},
          "products[7].names[2] = \"STRIPS\": Product name is duplicated!; nothing changed"},
         {"a duplicate group name", {"groups.groupNames[0][1]=\"LUNCH\""}, {},
