@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <span>
 
+#include "cli/json_document.h"
 #include "cli/menu_commands.h"
 #include "cli/messages.h"
 #include "menufile/file_access.h"
@@ -427,8 +429,17 @@ int runSet(const std::string& file, const std::vector<std::string>& changes, std
         g.path = change.substr(0, equals);
         g.steps = parsePath(g.path);
         const std::string text = change.substr(equals + 1);
-        g.value = Json::parse(text, nullptr, false);
-        g.parsed = !g.value.is_discarded();
+        // A value comes from anywhere a script got it: it is parsed as a
+        // document is, its nesting bounded before a tree is built, since a
+        // value thousands of levels deep would exhaust the stack when shown.
+        // No value of a menu is a container, so what that refuses is no
+        // value either.
+        std::string notParsed;
+        std::optional<Json> value = parseJsonDocument(text, notParsed);
+        g.parsed = value.has_value();
+        if (g.parsed) {
+            g.value = std::move(*value);
+        }
         g.shown = g.parsed ? shortValue(g.value) : shortText(text);
         given.push_back(std::move(g));
     }

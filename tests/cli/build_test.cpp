@@ -223,25 +223,53 @@ TEST_F(CliTest, BuildWritesTheEarlierLayoutInTheCurrentOne) {
     EXPECT_TRUE(readBytes(path("built.cbr")) == saved);
 }
 
-// The files the document names are found next to it, wherever the tool runs.
+// The files the document names are found next to it, wherever the tool runs:
+// each way of dumping that the README gives builds the menu back byte for
+// byte from another current folder.
 TEST_F(CliTest, BuildFindsPicturesRelativeToTheDocument) {
     BRISA_NEEDS_PICTURES();
-    std::filesystem::create_directories(path("work"));
+    struct Form {
+        const char* what;
+        std::vector<std::string> dump;  // run in work/
+        bool onStandardOutput;          // else written by dump itself
+        std::string document;           // from work/
+        std::string picture16;          // as the document names it
+    };
+    const std::vector<Form> forms = {
+        {"on standard output, kept in the current folder", {"dump", "../menu.cbr", "--images", "pics"}, true,
+         "menu.json", "pics/16.png"},
+        {"with -o, into a folder below", {"dump", "../menu.cbr", "--images", "pics", "-o", "sub/menu.json"}, false,
+         "sub/menu.json", "../pics/16.png"},
+    };
     const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(path("work"));
-    const Outcome dumped = runTool({"dump", "../menu.cbr", "--images", "pics"});
-    std::filesystem::current_path(before);
-    ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
-    EXPECT_EQ(Json::parse(dumped.out)["images"][16], (Json{{"crc", Json::parse(dumped.out)["images"][16]["crc"]},
-                                                           {"file", "pics/16.png"}}));
-    EXPECT_TRUE(std::filesystem::exists(path("work/pics/00.png")));
-    EXPECT_TRUE(std::filesystem::exists(path("work/pics/16.png")));
-    EXPECT_FALSE(std::filesystem::exists(path("work/pics/17.png")));
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.what);
+        std::filesystem::remove_all(path("work"));
+        std::filesystem::remove(path("built.cbr"));
+        std::filesystem::create_directories(path("work/sub"));
+        std::filesystem::create_directories(path("elsewhere"));
+        std::filesystem::current_path(path("work"));
+        const Outcome dumped = runTool(f.dump);
+        std::filesystem::current_path(before);
+        ASSERT_EQ(dumped.status, cli::kExitOk) << dumped.err;
+        if (f.onStandardOutput) {
+            writeBytes(path("work/" + f.document), Bytes(dumped.out.begin(), dumped.out.end()));
+        } else {
+            EXPECT_EQ(dumped.out, "");
+        }
+        const Json document = Json::parse(readBytes(path("work/" + f.document)));
+        EXPECT_EQ(document["images"][16], (Json{{"crc", document["images"][16]["crc"]}, {"file", f.picture16}}));
+        EXPECT_TRUE(std::filesystem::exists(path("work/pics/00.png")));
+        EXPECT_TRUE(std::filesystem::exists(path("work/pics/16.png")));
+        EXPECT_FALSE(std::filesystem::exists(path("work/pics/17.png")));
 
-    writeBytes(path("work/menu.json"), Bytes(dumped.out.begin(), dumped.out.end()));
-    const Outcome built = runTool({"build", path("work/menu.json"), "-o", path("built.cbr")});
-    ASSERT_EQ(built.status, cli::kExitOk) << built.err;
-    EXPECT_TRUE(readBytes(path("built.cbr")) == menu_);
+        std::filesystem::current_path(path("elsewhere"));
+        const Outcome built = runTool({"build", "../work/" + f.document, "-o", "../built.cbr"});
+        std::filesystem::current_path(before);
+        ASSERT_EQ(built.status, cli::kExitOk) << built.err;
+        EXPECT_EQ(built.out, "");
+        EXPECT_TRUE(readBytes(path("built.cbr")) == menu_);
+    }
 }
 
 TEST_F(CliTest, DumpWritesTheSamePicturesAsImagesExport) {
@@ -385,9 +413,11 @@ TEST_F(CliTest, BuildRefusesADocumentThatIsNotUtf8) {
     EXPECT_FALSE(std::filesystem::exists(path("out.cbr")));
 }
 
-// Documents made to hurt: each is refused before any tree is built or any
-// byte written, with its message and status 1, and the output left as it was.
-TEST_F(CliTest, BuildRefusesHostileDocuments) {
+// Documents made to hurt, and outputs that are the input under another name
+// (build's document, dump's menu): each is refused before any tree is built
+// or any byte written, with its message and status 1, and the output left as
+// it was.
+TEST_F(CliTest, HostileDocumentsAndOutputsAreRefused) {
     const std::string dumped = runTool({"dump", path("menu.cbr")}).out;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     std::string twice = dumped;
@@ -401,14 +431,23 @@ TEST_F(CliTest, BuildRefusesHostileDocuments) {
         std::string input;
         std::string output;
         std::string error;
+        const char* command = "build";  // run as COMMAND INPUT -o OUTPUT
     };
     const std::string doc = path("doc.json");
     const std::string out = path("out.cbr");
+    writeBytes(doc, Bytes(dumped.begin(), dumped.end()));
     // Wine has no symbolic links, and Windows gives them only to some users.
     std::error_code linkError;
     std::filesystem::create_symlink(doc, path("link.json"), linkError);
 #ifndef _WIN32
     ASSERT_FALSE(linkError) << linkError.message();
+#endif
+    // A second name for the same file: nothing in the names tells them apart.
+    std::error_code hardLinkError;
+    std::filesystem::create_hard_link(doc, path("hard.json"), hardLinkError);
+    std::filesystem::create_hard_link(path("menu.cbr"), path("hard.cbr"), hardLinkError);
+#ifndef _WIN32
+    ASSERT_FALSE(hardLinkError) << hardLinkError.message();
 #endif
     std::vector<Hostile> cases = {
         {"deep nesting", "{\"config\": " + deep + "}", doc, out,
@@ -430,17 +469,24 @@ TEST_F(CliTest, BuildRefusesHostileDocuments) {
         cases.push_back({"output is a link to the input", dumped, doc, path("link.json"),
                          "brisa-cbr: " + path("link.json") + ": is the document itself; choose another output file"});
     }
+    if (!hardLinkError) {
+        cases.push_back({"output is a hard link to the input", dumped, doc, path("hard.json"),
+                         "brisa-cbr: " + path("hard.json") + ": is the document itself; choose another output file"});
+        cases.push_back({"dump's output is a hard link to the menu", "", path("menu.cbr"), path("hard.cbr"),
+                         "brisa-cbr: " + path("hard.cbr") + ": is the menu file itself; choose another output file",
+                         "dump"});
+    }
     const Bytes old = {'o', 'l', 'd'};
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.document.empty()) {
             writeBytes(doc, Bytes(c.document.begin(), c.document.end()));
         }
-        if (c.output != doc && c.output != path("link.json")) {
+        if (c.output == out) {
             writeBytes(c.output, old);
         }
         const Bytes before = readBytes(c.output);
-        const Outcome built = runTool({"build", c.input, "-o", c.output});
+        const Outcome built = runTool({c.command, c.input, "-o", c.output});
         EXPECT_EQ(built.status, cli::kExitFailed);
         EXPECT_EQ(built.out, "");
         EXPECT_EQ(built.err, c.error + "\n");

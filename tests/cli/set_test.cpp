@@ -25,6 +25,10 @@ const std::string kRange = "Value is out of valid range! ";
 // Each call starts from the start-up menu (product 4 with multi set point
 // off, product 1 with it on; products 11 and up switched off).
 TEST_F(CliTest, SetChangesAsTheEditorDoesOrNotAtAll) {
+    // Far deeper than a stack can follow (one argument of a command line
+    // carries some 65,000 levels, already too many for the program), so
+    // that showing the value from a tree fails here as well.
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
     const std::vector<SetCase> cases = {
         {"a value, with step 1 following it", {"products[3].cookTemp=350"},
          {"products[3].cookTemp: 340 -> 350", "products[3].segments[0].temp: 340 -> 350"}, ""},
@@ -47,6 +51,10 @@ TEST_F(CliTest, SetChangesAsTheEditorDoesOrNotAtAll) {
          "products[3].cookFlex = 10: " + kRange + "Valid range is from 0 to 9; nothing changed"},
         {"a whole number", {"products[3].cookTemp=340.0"}, {},
          "products[3].cookTemp = 340.0: a whole number is needed; nothing changed"},
+        {"a value nested thousands of levels deep", {"products[3].cookTemp=" + deep}, {},
+         "products[3].cookTemp = " + std::string(80, '[') +
+             "... (2000000 bytes): not a value as dump shows it (a number, or a name as a JSON string); nothing "
+             "changed"},
         {"a duplicate product name", {"products[7].names[2]=\"STRIPS\""}, {},
          "products[7].names[2] = \"STRIPS\": Product name is duplicated!; nothing changed"},
         {"a duplicate group name", {"groups.groupNames[0][1]=\"LUNCH\""}, {},
