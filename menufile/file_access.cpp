@@ -15,6 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace brisa {
@@ -243,6 +246,29 @@ bool FileHandle::reserve([[maybe_unused]] std::uint64_t size, bool& unsupported,
     unsupported = true;
     error = std::make_error_code(std::errc::operation_not_supported);
     return false;
+#endif
+}
+
+bool FileHandle::roomToOverwrite([[maybe_unused]] std::uint64_t count) const {
+#ifdef __linux__
+    constexpr unsigned long kBtrfs = 0x9123683EUL;
+    constexpr unsigned long kZfs = 0x2FC12FC1UL;
+    constexpr unsigned long kBcachefs = 0xCA451A4EUL;
+    // Such a file system also keeps room of its own for the blocks that
+    // describe the file; far more than a menu's worth is asked on top.
+    constexpr std::uint64_t kCopyOnWriteMargin = 16ULL * 1024 * 1024;
+    struct statfs disk {};
+    if (::fstatfs(fd_, &disk) != 0) {
+        return false;
+    }
+    const auto type = static_cast<unsigned long>(disk.f_type) & 0xFFFFFFFFUL;
+    if (type != kBtrfs && type != kZfs && type != kBcachefs) {
+        return true;
+    }
+    const std::uint64_t spare = static_cast<std::uint64_t>(disk.f_bavail) * static_cast<std::uint64_t>(disk.f_bsize);
+    return spare / 2 >= count + kCopyOnWriteMargin / 2;
+#else
+    return true;
 #endif
 }
 
@@ -552,6 +578,10 @@ bool FileHandle::reserve(std::uint64_t size, bool& unsupported, std::error_code&
                   code == ERROR_INVALID_FUNCTION || code == ERROR_CALL_NOT_IMPLEMENTED;
     error = std::error_code(static_cast<int>(code), std::system_category());
     return false;
+}
+
+bool FileHandle::roomToOverwrite(std::uint64_t) const {
+    return true;  // NTFS and FAT overwrite the clusters a file has
 }
 
 bool FileHandle::flush(std::error_code& error) {

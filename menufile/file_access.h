@@ -88,6 +88,12 @@ public:
     // space. False with `unsupported` set when this file system cannot
     // promise that.
     bool reserve(std::uint64_t size, bool& unsupported, std::error_code& error);
+    // Whether `count` bytes can be written over this file's own, and its old
+    // bytes written back after a failure, without the disk running out. A
+    // file system that writes every change to new blocks (btrfs, ZFS,
+    // bcachefs) needs fresh room for both, which a reservation cannot
+    // promise; others overwrite the blocks the file has.
+    bool roomToOverwrite(std::uint64_t count) const;
     // Everything written so far is on the disk when this returns true.
     bool flush(std::error_code& error);
     // Closes now; false when closing reported an error (some file systems

@@ -110,7 +110,8 @@ FileResult rewriteInPlace(FileHandle& file, const fs::path& given, const std::ui
     if (!file.facts(facts, error)) {
         return failureKeepingFile("write", given, error);
     }
-    if (!file.readable() || facts.size > kInPlaceLimit) {
+    if (!file.readable() || facts.size > kInPlaceLimit ||
+        !file.roomToOverwrite(std::max<std::uint64_t>(count, facts.size))) {
         return FileResult::failure(messages::couldNot("write", displayName(given), messages::kFolderMustBeWritable) +
                                    messages::kFileUnchanged);
     }

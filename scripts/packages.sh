@@ -15,7 +15,7 @@ brisa_package_packages="dpkg-dev help2man"
 
 # Tests, fuzzing, benchmarks, the Windows build under Wine and the package's
 # checks (scripts/test).
-brisa_test_packages="libgtest-dev git libbenchmark-dev time libvips-tools clang libclang-rt-dev poppler-utils
+brisa_test_packages="libgtest-dev git libbenchmark-dev time libvips-tools clang libclang-rt-dev poppler-utils btrfs-progs
     file desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin lintian
     g++-mingw-w64-x86-64-posix googletest wine wine64"
 

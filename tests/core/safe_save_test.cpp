@@ -500,6 +500,69 @@ TEST_P(SafeSave, OnANearlyFullDiskInAFolderTheUserCannotWriteTheOldOrTheNewFileS
     }
 }
 
+// On btrfs every overwrite goes to new blocks: reserving the length promises
+// nothing, and a full disk could stop the rewrite half way with no room left
+// to put the old bytes back. There the file is rewritten in place only while
+// the disk has room for both; otherwise the save is refused untouched.
+TEST_P(SafeSave, OnAFullCopyOnWriteDiskInAFolderTheUserCannotWriteTheFileIsNotRewritten) {
+    const Bytes small = fileOf(0);
+    const Bytes large = fileOf(16);
+    Bytes sameLength = large;
+    sameLength[1000] ^= 0x01;
+    struct Case {
+        const char* name;
+        const Bytes* after;
+        bool full;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"same length on a full disk", &sameLength, true, false},
+        {"shrinks on a full disk", &small, true, false},
+        {"same length with room", &sameLength, false, true},
+    };
+    const Method method = GetParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path disk = dir / "disk";
+        fs::create_directory(disk);
+        const fs::path menu = disk / "menus" / "menu.cbr";
+        const test::SmallDiskOutcome outcome = test::runOnSmallDisk(
+            {
+                disk,
+                128 * 1024 * 1024,
+                [&] {
+                    fs::create_directory(disk / "menus");
+                    writeFile(menu, large);
+                    fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
+                    if (c.full && !test::leaveFree(disk, 0)) {
+                        std::printf("could not fill the disk\n");
+                    }
+                },
+                [&] {
+                    const FileResult result = ::save(menu, *c.after, method);
+                    std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
+                    return 0;
+                },
+                [&] {
+                    const Bytes now = readFile(menu);
+                    std::printf("%s\n", now == large ? "old" : now == *c.after ? "new" : "neither");
+                },
+            },
+            test::DiskKind::Btrfs);
+        fs::remove(disk);
+        if (!outcome.available) {
+            GTEST_SKIP() << "no btrfs disk here: " << outcome.why;
+        }
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::string refused = std::string("0")
+                                        .append(messages::couldNot("write", displayName(menu),
+                                                                   messages::kFolderMustBeWritable))
+                                        .append(messages::kFileUnchanged)
+                                        .append("\nold\n");
+        EXPECT_EQ(outcome.output, c.saved ? std::string("1\nnew\n") : refused);
+    }
+}
+
 // ---- killed saves -------------------------------------------------------
 
 // What a killed save may leave beside the target. The unnamed file takes a

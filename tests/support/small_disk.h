@@ -12,12 +12,17 @@
 // As root the namespace is made directly; otherwise through a user
 // namespace, where the kernel allows one. Where neither works, `available`
 // is false and `why` says what refused.
+//
+// DiskKind::Btrfs mounts a btrfs image of `bytes` instead (kept beside the
+// mount point while the child runs), for a file system that writes every
+// change to new blocks; that takes mkfs.btrfs, a loop device and root.
 #pragma once
 
 #ifdef __linux__
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -43,6 +48,8 @@ struct SmallDisk {
     std::function<void()> inspect;     // privileged, after `run`
 };
 
+enum class DiskKind { Tmpfs, Btrfs };
+
 struct SmallDiskOutcome {
     bool available = false;
     std::string why;  // when not available
@@ -65,7 +72,21 @@ inline bool leaveFree(const std::filesystem::path& folder, std::uint64_t bytes) 
     if (fd < 0) {
         return false;
     }
-    const bool filled = ::posix_fallocate(fd, 0, static_cast<off_t>(free - bytes)) == 0;
+    const int failure = ::posix_fallocate(fd, 0, static_cast<off_t>(free - bytes));
+    bool filled = failure == 0;
+    if (failure == ENOSPC) {
+        // A file system that keeps room for its own bookkeeping (btrfs) may
+        // give less than it reports free: fill it in smaller and smaller
+        // steps until it is as full as it goes.
+        off_t length = 0;
+        for (off_t step = 1024 * 1024; step >= 4096; step /= 16) {
+            while (static_cast<std::uint64_t>(length + step) <= free - bytes &&
+                   ::posix_fallocate(fd, length, step) == 0) {
+                length += step;
+            }
+        }
+        filled = true;
+    }
     ::close(fd);
     return filled;
 }
@@ -132,7 +153,7 @@ inline std::string readAll(int fd) {
 
 }  // namespace small_disk_detail
 
-inline SmallDiskOutcome runOnSmallDisk(const SmallDisk& disk) {
+inline SmallDiskOutcome runOnSmallDisk(const SmallDisk& disk, DiskKind kind = DiskKind::Tmpfs) {
     namespace detail = small_disk_detail;
     SmallDiskOutcome outcome;
     int output[2];
@@ -163,8 +184,20 @@ inline SmallDiskOutcome runOnSmallDisk(const SmallDisk& disk) {
             ::_exit(0);
         }
         const std::string size = "size=" + std::to_string(disk.bytes);
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", disk.mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            report(std::string("unavailable mount: ") + std::strerror(errno));
+            ::_exit(0);
+        }
+        if (kind == DiskKind::Btrfs) {
+            const std::string image = "'" + disk.mountPoint.string() + ".img'";
+            const std::string command = "truncate -s " + std::to_string(disk.bytes) + " " + image +
+                                        " && mkfs.btrfs -q -f " + image + " && mount -o loop " + image +
+                                        " '" + disk.mountPoint.string() + "'";
+            if (std::system(("(" + command + ") >/dev/null 2>&1").c_str()) != 0) {
+                report("unavailable a btrfs image (mkfs.btrfs, a loop device and root are needed): " + command);
+                ::_exit(0);
+            }
+        } else if (::mount("tmpfs", disk.mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
             report(std::string("unavailable mount tmpfs: ") + std::strerror(errno));
             ::_exit(0);
         }
@@ -201,6 +234,10 @@ inline SmallDiskOutcome runOnSmallDisk(const SmallDisk& disk) {
     ::close(control[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (kind == DiskKind::Btrfs) {
+        std::error_code ignored;
+        std::filesystem::remove(disk.mountPoint.string() + ".img", ignored);
     }
     if (line.rfind("unavailable ", 0) == 0) {
         outcome.why = line.substr(12);
