@@ -83,7 +83,7 @@ public:
     MultiSetPointView& multiSetPointView();
     GroupsView& groupsView();
     LanesView& lanesView();
-    // The links between the views.
+    // The links between the views (the screenshot tool follows them too).
     void lblMenuGroups_LinkClicked();
     void lblCookingMode_LinkClicked();
     void linkLabel2_LinkClicked();
@@ -99,7 +99,12 @@ public:
     bool saveMenuFile();
     bool saveAsNewMenuFile();
 
-    // ---------------------------- Print, Export PDF (ui/print_commands.cpp)
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // runs frmMain_FormClosing
+
+private:
+    // Print, Export PDF (ui/print_commands.cpp)
     // The menu sheet through the print dialog with its preview; true once
     // printed.
     bool printMenu();
@@ -107,11 +112,6 @@ public:
     // the menu file; true once written.
     bool exportMenuPdf();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;  // runs frmMain_FormClosing
-
-private:
     void buildViews();
     void buildMenuBar();
     void connectHandlers();
