@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -435,6 +436,45 @@ TEST_P(SafeSave, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
 
 // ---- a full disk in a folder the user cannot write -----------------------
 
+// Saves `after` over `before` in a folder the user cannot write, on a disk
+// of `kind` and `size` left with about `free` bytes (not filled when none is
+// given). The output: the save's result and message, then "old", "new" or
+// "neither" for the file, then the folder's entries.
+test::SmallDiskOutcome saveOnASmallDisk(const fs::path& disk, test::DiskKind kind, std::size_t size,
+                                        const Bytes& before, const Bytes& after, std::optional<std::uint64_t> free,
+                                        Method method) {
+    fs::create_directory(disk);
+    const fs::path menu = disk / "menus" / "menu.cbr";
+    const test::SmallDiskOutcome outcome = test::runOnSmallDisk(
+        {
+            disk,
+            size,
+            [&] {
+                fs::create_directory(disk / "menus");
+                writeFile(menu, before);
+                fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
+                if (free && !test::leaveFree(disk, *free)) {
+                    std::printf("could not fill the disk\n");
+                }
+            },
+            [&] {
+                const FileResult result = ::save(menu, after, method);
+                std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
+                return 0;
+            },
+            [&] {
+                const Bytes now = readFile(menu);
+                std::printf("%s\n", now == before ? "old" : now == after ? "new" : "neither");
+                for (const auto& entry : fs::directory_iterator(disk / "menus")) {
+                    std::printf("%s\n", entry.path().filename().c_str());
+                }
+            },
+        },
+        kind);
+    fs::remove(disk);
+    return outcome;
+}
+
 // The save must rewrite the file in place there. On a real file system that
 // is (nearly) full, every save either leaves the old file whole and says so,
 // or leaves the new file whole.
@@ -457,41 +497,15 @@ TEST_P(SafeSave, OnANearlyFullDiskInAFolderTheUserCannotWriteTheOldOrTheNewFileS
         {"shrinks on a full disk", &larger, &small, 0, true},
         {"same length on a full disk", &large, &sameLength, 0, true},
     };
-    const Method method = GetParam();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path disk = dir / "disk";
-        fs::create_directory(disk);
-        const fs::path menu = disk / "menus" / "menu.cbr";
-        const test::SmallDiskOutcome outcome = test::runOnSmallDisk({
-            disk,
-            1024 * 1024,
-            [&] {
-                fs::create_directory(disk / "menus");
-                writeFile(menu, *c.before);
-                fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
-                if (!test::leaveFree(disk, c.free)) {
-                    std::printf("could not fill the disk\n");
-                }
-            },
-            [&] {
-                const FileResult result = ::save(menu, *c.after, method);
-                std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
-                return 0;
-            },
-            [&] {
-                const Bytes now = readFile(menu);
-                std::printf("%s\n", now == *c.before ? "old" : now == *c.after ? "new" : "neither");
-                for (const auto& entry : fs::directory_iterator(disk / "menus")) {
-                    std::printf("%s\n", entry.path().filename().c_str());
-                }
-            },
-        });
-        fs::remove(disk);
+        const test::SmallDiskOutcome outcome =
+            saveOnASmallDisk(dir / "disk", test::DiskKind::Tmpfs, 1024 * 1024, *c.before, *c.after, c.free, GetParam());
         if (!outcome.available) {
             GTEST_SKIP() << "no mount namespace for a small disk here: " << outcome.why;
         }
         ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const fs::path menu = dir / "disk" / "menus" / "menu.cbr";
         const std::string expected =
             c.saved ? "1\nnew\nmenu.cbr\n"
                     : "0" + messages::couldNot("write", displayName(menu), reason(ENOSPC)) + messages::kFileUnchanged +
@@ -512,54 +526,29 @@ TEST_P(SafeSave, OnAFullCopyOnWriteDiskInAFolderTheUserCannotWriteTheFileIsNotRe
     struct Case {
         const char* name;
         const Bytes* after;
-        bool full;
+        std::optional<std::uint64_t> free;
         bool saved;
     };
     const Case cases[] = {
-        {"same length on a full disk", &sameLength, true, false},
-        {"shrinks on a full disk", &small, true, false},
-        {"same length with room", &sameLength, false, true},
+        {"same length on a full disk", &sameLength, 0, false},
+        {"shrinks on a full disk", &small, 0, false},
+        {"same length with room", &sameLength, std::nullopt, true},
     };
-    const Method method = GetParam();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path disk = dir / "disk";
-        fs::create_directory(disk);
-        const fs::path menu = disk / "menus" / "menu.cbr";
-        const test::SmallDiskOutcome outcome = test::runOnSmallDisk(
-            {
-                disk,
-                128 * 1024 * 1024,
-                [&] {
-                    fs::create_directory(disk / "menus");
-                    writeFile(menu, large);
-                    fs::permissions(disk / "menus", fs::perms::owner_read | fs::perms::owner_exec);
-                    if (c.full && !test::leaveFree(disk, 0)) {
-                        std::printf("could not fill the disk\n");
-                    }
-                },
-                [&] {
-                    const FileResult result = ::save(menu, *c.after, method);
-                    std::printf("%d%s\n", result.ok ? 1 : 0, result.message.c_str());
-                    return 0;
-                },
-                [&] {
-                    const Bytes now = readFile(menu);
-                    std::printf("%s\n", now == large ? "old" : now == *c.after ? "new" : "neither");
-                },
-            },
-            test::DiskKind::Btrfs);
-        fs::remove(disk);
+        const test::SmallDiskOutcome outcome = saveOnASmallDisk(dir / "disk", test::DiskKind::Btrfs,
+                                                                128 * 1024 * 1024, large, *c.after, c.free, GetParam());
         if (!outcome.available) {
             GTEST_SKIP() << "no btrfs disk here: " << outcome.why;
         }
         ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const fs::path menu = dir / "disk" / "menus" / "menu.cbr";
         const std::string refused = std::string("0")
                                         .append(messages::couldNot("write", displayName(menu),
                                                                    messages::kFolderMustBeWritable))
                                         .append(messages::kFileUnchanged)
-                                        .append("\nold\n");
-        EXPECT_EQ(outcome.output, c.saved ? std::string("1\nnew\n") : refused);
+                                        .append("\nold\nmenu.cbr\n");
+        EXPECT_EQ(outcome.output, c.saved ? std::string("1\nnew\nmenu.cbr\n") : refused);
     }
 }
 
