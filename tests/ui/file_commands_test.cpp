@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -20,20 +19,14 @@
 #include <vector>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
-
-#ifdef __unix__
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/messages.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/pipe_watchdog.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/file_bytes.h"
 #include "model/korvo_menus.h"
@@ -438,26 +431,13 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
         writeBytes(bad, bytes);
     }
 #ifdef __unix__
-    std::atomic<bool> opened{false};
-    std::atomic<bool> waited{false};
-    std::thread watchdog;
+    // Should Open wait on the pipe, a writer comes after a second to end the
+    // wait, and the test fails.
+    std::optional<brisa::test::PipeWatchdog> watchdog;
     if (kind == "pipe") {
-        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0666), 0);
+        watchdog.emplace(QFile::encodeName(bad).toStdString());
+        QVERIFY(watchdog->made());
         message = message.arg(bad);
-        // Should Open wait on the pipe, a writer comes after a second to end
-        // the wait, and the test fails.
-        watchdog = std::thread([&] {
-            for (int i = 0; i < 100 && !opened; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            if (!opened) {
-                waited = true;
-                const int writer = ::open(QFile::encodeName(bad).constData(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
-                    ::close(writer);
-                }
-            }
-        });
     }
 #endif
     Window::product(7).cookTime = 999;
@@ -467,11 +447,9 @@ void FileCommandsTest::openThatFailsLoadsTheDefaultMenuWithoutLanes() {
     w.dialogs->files.enqueue(bad);
     QVERIFY(!f.openMenuFile());
 #ifdef __unix__
-    opened = true;
-    if (watchdog.joinable()) {
-        watchdog.join();
+    if (watchdog) {
+        QVERIFY2(!watchdog->waited(), "Open waited on the pipe");
     }
-    QVERIFY2(!waited, "Open waited on the pipe");
 #endif
 
     const QStringList texts = w.dialogs->messageTexts();
